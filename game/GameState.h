@@ -1,0 +1,84 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace kp {
+
+// Per-player values are indexed 1..3, as the rules count players; slot 0 stays unused.
+template <typename T>
+using PerPlayer = std::array<T, 4>;
+
+constexpr int PlayerCount = 3;
+
+// Everything the rules remember between events. Start values are those of a fresh program.
+struct GameState {
+    // Game set-up and progress
+    int gametype = 0;    // 1 = "1 Peli", 2 = "1 Tehtävä", 0 before the first game
+    int puzzlecount = 0; // 1..5
+    int puzzleno = 0;    // 1..puzzlecount; 7 once the bonus round is over
+    int opener = 0;      // who opened the current puzzle
+    int player = 0;      // whose turn it is; 0 = nobody
+    PerPlayer<bool> iscpu{};
+    PerPlayer<double> solveratio{};
+    std::array<QString, 6> usedtopics; // entry k = topic of puzzle k, cut to 20; entry 0 stays empty
+    bool bonusround = false;
+    bool bonuswon = false;
+
+    // The current puzzle
+    QString topic;
+    QString answer;      // with real spaces, as the player must type it
+    int lettercount = 0; // letters of the game in the answer
+    int shown = 0;       // letter cells revealed so far
+    QString letter;      // the letter last called or bought
+    std::array<std::array<bool, 4>, 13> revealgrid{}; // [column][row]: found, waiting for the hostess
+    bool vowelbought = false;
+    int movephase = 0; // 3 = a move, 2 = a vowel, 1 = a consonant is awaited by the move timer
+    int cpupick = 0;
+    QString pickedtext;
+    QString charclass;
+
+    // Scores, results and ranking
+    PerPlayer<int> roundscore{};
+    PerPlayer<int> totalscore{};
+    QString playername;
+    QString prize;
+    PerPlayer<QString> rankname;
+    PerPlayer<int> rankpoints{};
+    int rankmark = 0;
+
+    // Animation and wheel
+    int walkerx = 442; // the hostess's x on the board overlay; 442 = at rest, off the board
+    int turnframes = 0;
+    int turnrow = 0;
+    int wheelframe = 0;   // 0 until the first spin step, then 1..9
+    int pointerphase = 0; // 1 or 2 once the wheel has turned
+    int spinsteps = 0;
+
+    // Settings and dialogs
+    int daysleft = 0;
+    bool finalday = false;
+    QString keybuffer;
+    int solvesecs = 0;
+    QString rowbuf;
+    QString recordbuf;
+
+    // The nine ordered lists
+    QStringList Memo1; // the current record, one character per entry
+    QStringList Memo2; // the records of the file just read
+    QStringList Memo3; // wheel segments
+    QStringList Memo4; // letter order 1 (also the bonus order)
+    QStringList Memo5; // this puzzle's letters; "-" once used
+    QStringList Memo6; // letter order 2
+    QStringList Memo7; // letter order 3
+    QStringList Memo8; // prizes of a solved puzzle
+    QStringList Memo9; // travel prizes of the bonus round
+
+    GameState();
+
+    // A test of iscpu[player] with player 0 counts as false.
+    bool isCpu(int p) const { return p >= 1 && p <= PlayerCount && iscpu[p]; }
+    bool currentIsCpu() const { return isCpu(player); }
+};
+
+} // namespace kp

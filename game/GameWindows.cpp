@@ -1,0 +1,64 @@
+#include "game/GameWindows.h"
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QThread>
+#include <QUrl>
+
+namespace kp {
+
+GameWindows::GameWindows()
+    : chance_([] { return quint64(QDateTime::currentMSecsSinceEpoch()); }),
+      game_(Ports{*this, sound_, chance_, *this, *this})
+{
+    form1_ = std::make_unique<TForm1>(game_);
+    form2_ = new TForm2(form1_.get());
+    form3_ = new TForm3(game_, form1_.get());
+    form4_ = new TForm4(form1_.get());
+    form5_ = new TForm5(form1_.get());
+    form6_ = new TForm6(form1_.get());
+    form7_ = new TForm7(form1_.get(), [this] { game_.resultDialogCreated(); });
+    form1_->onAbout = [this] { form5_->show(); };
+}
+
+GameWindows::~GameWindows() = default;
+
+// The screen shows the game as it is before anything blocks.
+bool GameWindows::execNewGame()
+{
+    form1_->sync();
+    return form3_->run();
+}
+
+void GameWindows::message(const QString& text)
+{
+    form1_->sync();
+    QMessageBox::information(form1_.get(), QStringLiteral("Kiepura 2001"), text);
+}
+
+QDate GameWindows::today()
+{
+    return QDate::currentDate();
+}
+
+void GameWindows::repaintNow()
+{
+    form1_->sync();
+    form1_->repaint();
+}
+
+void GameWindows::sleep(int ms)
+{
+    form1_->sync();
+    QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void GameWindows::open(const QString& target)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(target)));
+}
+
+} // namespace kp

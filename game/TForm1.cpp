@@ -1,0 +1,269 @@
+#include "game/TForm1.h"
+#include "shell/Pictures.h"
+#include "shell/Widgets.h"
+#include "stage/BoardView.h"
+#include "stage/WheelView.h"
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMenuBar>
+#include <QToolButton>
+
+namespace kp {
+
+namespace {
+constexpr QSize ClientSize{561, 402};
+
+struct ButtonSpec {
+    const char* name;
+    int top;
+    const char16_t* hint;
+    const char* picture;
+};
+constexpr ButtonSpec Buttons[3] = {{"t1", 240, u"Pyöräytä", "t1"},
+                                   {"t2", 272, u"Osta vokaali", "t2"},
+                                   {"t3", 315, u"Ratkaise tehtävä", "t3"}};
+
+struct ScoreSpec {
+    const char* marker;
+    const char* name;
+    const char* score;
+    int left;
+};
+constexpr ScoreSpec Score[4] = {{}, {"Label38", "Label1", "Label33", 8}, {"Label39", "Label2", "Label34", 160},
+                                {"Label40", "Label3", "Label35", 312}};
+
+// A button picture with its greyed twin for the disabled state, rendered for the screen it is on.
+QIcon buttonIcon(const char* picture, qreal dpr)
+{
+    const QSize size(105, 25);
+    QIcon icon;
+    const QString name = QString::fromLatin1(picture);
+    icon.addPixmap(Pictures::instance().svg(name, size, dpr), QIcon::Normal);
+    icon.addPixmap(Pictures::instance().svg(name + QStringLiteral("_off"), size, dpr), QIcon::Disabled);
+    return icon;
+}
+} // namespace
+
+TForm1::TForm1(Game& game) : game_(game)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Kiepura 2001"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(ClientSize);
+    paint(client, colour::Green, colour::Red);
+    client->setFont(courier(11));
+    setCentralWidget(client);
+
+    buildBoardAndButtons(client);
+    buildWheel(client);
+    buildPanels(client);
+    buildScoreboard(client);
+    buildMenu();
+    buildTimers();
+    game_.FormCreate();
+    sync();
+    setFixedSize(sizeHint());
+}
+
+void TForm1::forward(const std::function<void()>& handler)
+{
+    handler();
+    sync();
+}
+
+void TForm1::buildBoardAndButtons(QWidget* client)
+{
+    teht_ = new BoardView(game_.form1.teht, client);
+    teht_->move(8, 8);
+    ButtonModel* models[3] = {&game_.form1.t1, &game_.form1.t2, &game_.form1.t3};
+    std::function<void()> clicks[3] = {[this] { game_.t1Click(); }, [this] { game_.t2Click(); }, [] {}};
+    for (int k = 0; k < 3; ++k) {
+        auto* b = new QToolButton(client);
+        b->setObjectName(QString::fromLatin1(Buttons[k].name));
+        b->setGeometry(8, Buttons[k].top, 105, 25);
+        b->setAutoRaise(true);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setToolTip(QString::fromUtf16(Buttons[k].hint));
+        b->setIcon(buttonIcon(Buttons[k].picture, devicePixelRatioF()));
+        b->setIconSize(QSize(105, 25));
+        b->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
+        b->setEnabled(models[k]->enabled);
+        connect(b, &QToolButton::clicked, this, [this, click = clicks[k]] { forward(click); });
+        buttons_[k] = b;
+    }
+}
+
+void TForm1::buildWheel(QWidget* client)
+{
+    r_ = new WheelView(game_.form1.r, client);
+    r_->move(120, 240);
+    connect(r_, &WheelView::clicked, this, [this] { forward([this] { game_.rClick(); }); });
+    for (int k = 1; k <= 9; ++k)
+        rn_[k] = new RotatedLabel(k, client);
+
+    think_ = new QLabel(client);
+    think_->setObjectName(QStringLiteral("think"));
+    think_->setGeometry(352, 240, 105, 56);
+    think_->setPixmap(Pictures::instance().svg(QStringLiteral("think"), QSize(105, 56), devicePixelRatioF()));
+    think_->hide();
+
+    Label42_ = makeLabel(client, "Label42", QRect(357, 313, 100, 11), courier(8), Qt::AlignLeft | Qt::AlignVCenter);
+    Label42_->setText(game_.form1.Label42.caption);
+    paintText(Label42_, colour::White);
+    Gau_ = new GaugeView(client);
+}
+
+QFrame* TForm1::buildPanel(QWidget* client, const char* name, QRect geometry, const char* titleName, const QString& title)
+{
+    auto* panel = new QFrame(client);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setGeometry(geometry);
+    paint(panel, colour::Green, colour::White);
+    QLabel* heading = makeLabel(panel, titleName, QRect(6, 5, 80, 14), courier(11), Qt::AlignLeft | Qt::AlignVCenter);
+    heading->setText(title);
+    paintText(heading, colour::White);
+    return panel;
+}
+
+void TForm1::buildPanels(QWidget* client)
+{
+    Panel3_ = buildPanel(client, "Panel3", QRect(465, 8, 88, 197), "Label68", QStringLiteral("Konsonantit"));
+    Panel2_ = buildPanel(client, "Panel2", QRect(465, 240, 88, 99), "Label69", QStringLiteral("Vokaalit"));
+    auto addTiles = [this](QFrame* panel, const auto& specs, auto& labels, bool vowel) {
+        for (int k = 0; k < int(specs.size()); ++k) {
+            auto* tile = new ClickLabel(panel);
+            tile->setObjectName(QString::fromLatin1(specs[k].name));
+            tile->setGeometry(tileX(k), tileY(k), 20, 20);
+            tile->setFont(courier(20, true));
+            tile->setAlignment(Qt::AlignCenter);
+            tile->setText(tileLetter(specs[k]));
+            tile->setCursor(Qt::PointingHandCursor);
+            paint(tile, colour::Blue, colour::White);
+            connect(tile, &ClickLabel::clicked, this, [this, vowel, k] { forward([=, this] { game_.tileClick(vowel, k); }); });
+            labels[k] = tile;
+        }
+    };
+    addTiles(Panel3_, ConsonantTiles, consonants_, false);
+    addTiles(Panel2_, VowelTiles, vowels_, true);
+}
+
+void TForm1::buildScoreboard(QWidget* client)
+{
+    for (int p = 1; p <= PlayerCount; ++p) {
+        const ScoreSpec& s = Score[p];
+        markers_[p] = makeLabel(client, s.marker, QRect(s.left, 347, 16, 48), courier(11));
+        names_[p] = makeLabel(client, s.name, QRect(s.left + 16, 347, 129, 24), courier(20, true));
+        scores_[p] = makeLabel(client, s.score, QRect(s.left + 16, 371, 129, 24), courier(20, true));
+        paint(names_[p], colour::Navy, colour::White);
+        paint(scores_[p], colour::Navy, colour::White);
+    }
+    Label36_ = makeLabel(client, "Label36", QRect(473, 349, 68, 24), courier(20, true));
+    Label37_ = makeLabel(client, "Label37", QRect(473, 371, 68, 24), courier(20, true));
+    for (QLabel* l : {Label36_, Label37_})
+        paint(l, colour::Green, colour::White);
+}
+
+void TForm1::buildMenu()
+{
+    QMenu* peli = menuBar()->addMenu(QStringLiteral("&Peli"));
+    peli->setObjectName(QStringLiteral("Peli1"));
+    connect(peli, &QMenu::aboutToShow, this, [this] { forward([this] { game_.Peli1Click(); }); });
+    auto item = [this](QMenu* menu, const char* name, const QString& caption, std::function<void()> handler) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, [this, handler] { forward(handler); });
+        return a;
+    };
+    Uusi1_ = item(peli, "Uusi1", QStringLiteral("&Uusi..."), [this] { game_.Uusi1Click(); });
+    item(peli, "Enntykset1", QStringLiteral("&Ranking lista..."), [] {});
+    QMenu* settings = peli->addMenu(QStringLiteral("&Asetukset"));
+    settings->setObjectName(QStringLiteral("Asetukset1"));
+    Nopeattietokoneet1_ = item(settings, "Nopeattietokoneet1", QStringLiteral("&Nopeat tietokoneet"),
+                               [this] { game_.Nopeattietokoneet1Click(); });
+    net1_ = item(settings, "net1", QStringLiteral("&Äänet"), [this] { game_.net1Click(); });
+    for (QAction* a : {Nopeattietokoneet1_, net1_})
+        a->setCheckable(true);
+    item(peli, "Listehtv1", QStringLiteral("&Lisää tehtävä..."), [] {});
+    peli->addSeparator()->setObjectName(QStringLiteral("N1"));
+    item(peli, "Lopeta1", QStringLiteral("L&opeta"), [this] { close(); });
+
+    QMenu* ohje = menuBar()->addMenu(QStringLiteral("&Ohje"));
+    ohje->setObjectName(QStringLiteral("Ohje1"));
+    item(ohje, "Snnt1", QStringLiteral("&Säännöt..."), [this] { game_.Snnt1Click(); });
+    ohje->addSeparator()->setObjectName(QStringLiteral("N2"));
+    item(ohje, "Kuurasoft1", QStringLiteral("&Kuurasoft internet..."), [] {});
+    ohje->addSeparator()->setObjectName(QStringLiteral("N3"));
+    item(ohje, "Tietoja1", QStringLiteral("&Tietoja..."), [this] {
+        if (onAbout)
+            onAbout();
+    });
+}
+
+void TForm1::buildTimers()
+{
+    constexpr TimerId ids[4] = {TimerId::plpyorita, TimerId::Timer2, TimerId::compyorita, TimerId::gautim};
+    for (int k = 0; k < 4; ++k) {
+        QTimer& qt = timers_[k];
+        ModelTimer& model = game_.timer(ids[k]);
+        qt.setTimerType(Qt::PreciseTimer);
+        model.onChange = [&qt, &model] {
+            if (model.enabled())
+                qt.start(model.interval());
+            else
+                qt.stop();
+        };
+        connect(&qt, &QTimer::timeout, this, [this, id = ids[k]] { forward([this, id] { game_.onTimer(id); }); });
+    }
+}
+
+void TForm1::sync()
+{
+    const MainWindowModel& m = game_.form1;
+    setEnabled(game_.form1Enabled);
+    teht_->sync();
+    const ButtonModel* models[3] = {&m.t1, &m.t2, &m.t3};
+    for (int k = 0; k < 3; ++k)
+        buttons_[k]->setEnabled(models[k]->enabled);
+    if (m.r.revision != wheelRevision_) {
+        wheelRevision_ = m.r.revision;
+        r_->update();
+    }
+    for (int k = 1; k <= 9; ++k)
+        rn_[k]->setCaption(m.r.rn[k]);
+    think_->setVisible(m.thinkVisible);
+    Label42_->setVisible(m.Label42.visible);
+    Gau_->setValue(m.Gau);
+    auto syncPanel = [](QFrame* panel, const PanelModel& model, const auto& tiles, const auto& visible) {
+        panel->setEnabled(model.enabled);
+        if (panel->palette().color(QPalette::Window) != QColor::fromRgb(model.colour))
+            paint(panel, model.colour, colour::White);
+        for (std::size_t k = 0; k < tiles.size(); ++k)
+            tiles[k]->setVisible(visible[k]);
+    };
+    syncPanel(Panel3_, m.Panel3, consonants_, m.consonantVisible);
+    syncPanel(Panel2_, m.Panel2, vowels_, m.vowelVisible);
+    for (int p = 1; p <= PlayerCount; ++p) {
+        names_[p]->setText(m.names[p].caption);
+        scores_[p]->setText(m.scores[p].caption);
+        if (markers_[p]->palette().color(QPalette::Window) != QColor::fromRgb(m.markers[p]))
+            paint(markers_[p], m.markers[p], m.markers[p]);
+    }
+    Label36_->setText(m.Label36);
+    Label37_->setText(m.Label37);
+    Uusi1_->setEnabled(m.Uusi1.enabled);
+    Nopeattietokoneet1_->setChecked(m.Nopeattietokoneet1.checked);
+    net1_->setChecked(m.net1.checked);
+}
+
+// Closing the main window ends the program at any moment, whatever is running.
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    for (QTimer& t : timers_)
+        t.stop();
+    event->accept();
+}
+
+} // namespace kp

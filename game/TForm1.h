@@ -1,0 +1,70 @@
+#pragma once
+#include "game/Game.h"
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QToolButton;
+
+namespace kp {
+
+class BoardView;
+class GaugeView;
+class RotatedLabel;
+class WheelView;
+
+// The main window "Kiepura 2001": draws the game's state and hands clicks, menu commands and
+// timer ticks to the game. Its client area is 561 x 402 under the menu bar, not resizable.
+class TForm1 final : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(Game& game);
+
+    // Brings every control up to the game's state; called after each event and before anything blocks.
+    void sync();
+
+    // The game calls these through the window's ports.
+    std::function<void()> onAbout;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildBoardAndButtons(QWidget* client);
+    void buildWheel(QWidget* client);
+    void buildPanels(QWidget* client);
+    void buildScoreboard(QWidget* client);
+    void buildMenu();
+    void buildTimers();
+    QFrame* buildPanel(QWidget* client, const char* name, QRect geometry, const char* titleName, const QString& title);
+    void forward(const std::function<void()>& handler);
+
+    Game& game_;
+    BoardView* teht_ = nullptr;
+    std::array<QToolButton*, 3> buttons_{};
+    WheelView* r_ = nullptr;
+    std::array<RotatedLabel*, 10> rn_{};
+    QLabel* think_ = nullptr;
+    QLabel* Label42_ = nullptr;
+    GaugeView* Gau_ = nullptr;
+    QFrame* Panel3_ = nullptr;
+    QFrame* Panel2_ = nullptr;
+    std::array<QLabel*, ConsonantTiles.size()> consonants_{};
+    std::array<QLabel*, VowelTiles.size()> vowels_{};
+    PerPlayer<QLabel*> names_{};
+    PerPlayer<QLabel*> scores_{};
+    PerPlayer<QLabel*> markers_{};
+    QLabel* Label36_ = nullptr;
+    QLabel* Label37_ = nullptr;
+    QAction* Uusi1_ = nullptr;
+    QAction* Nopeattietokoneet1_ = nullptr;
+    QAction* net1_ = nullptr;
+    std::array<QTimer, 4> timers_;
+    quint64 wheelRevision_ = ~0ULL;
+};
+
+} // namespace kp

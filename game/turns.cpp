@@ -1,0 +1,31 @@
+#include "game/Game.h"
+
+namespace kp {
+
+namespace {
+struct MarkerColours {
+    quint32 idle, active;
+};
+constexpr MarkerColours Markers[PlayerCount + 1] = {
+    {0, 0}, {colour::Olive, colour::Yellow}, {colour::DarkBlue, colour::BrightBlue}, {colour::Maroon, colour::Red}};
+} // namespace
+
+// Hands the turn to the following player. Everything is in place before a computer's turn
+// starts, because that turn may call next again before this call returns.
+void Game::next()
+{
+    s.player = s.player % PlayerCount + 1;
+    for (int p = 1; p <= PlayerCount; ++p)
+        form1.markers[p] = p == s.player ? Markers[p].active : Markers[p].idle;
+    s.playername = form1.names[s.player].caption;
+    s.vowelbought = false;
+    showRoundScores();
+    if (s.isCpu(s.player)) {
+        form1.setMoveButtons(false);
+        comp();
+    } else {
+        form1.setMoveButtons(true);
+    }
+}
+
+} // namespace kp

@@ -1,0 +1,138 @@
+#include "game/Game.h"
+#include "puzzles/Records.h"
+#include "puzzles/TextFile.h"
+#include "puzzles/TopicPath.h"
+
+namespace kp {
+
+namespace {
+constexpr int UsedTopicLength = 20;
+// A whole game may find nothing but the previous topic for a very long time only if the
+// random source is broken; after this many draws the first acceptable topic is taken.
+constexpr int MaxTopicDraws = 1000;
+} // namespace
+
+void Game::mikalaji(const QString& text)
+{
+    s.charclass = text.size() == 1 && isGameLetter(text.front()) ? QStringLiteral("aakkonen") : QString();
+}
+
+// Chooses `topic` by the no-repeat rule. A list that offers nothing but the previous topic
+// (a single topic in a game of several puzzles) repeats it rather than drawing for ever;
+// an empty list refuses the game.
+bool Game::chooseTopic()
+{
+    const QStringList& items = form3.ComboBox1;
+    const QString& previous = s.usedtopics[s.puzzleno - 1];
+    const bool single = s.gametype == 2 && form3.ComboBox1Index > 0 && form3.ComboBox1Index < items.size();
+    if (single) {
+        s.topic = items[form3.ComboBox1Index];
+        return true;
+    }
+    const int n = int(items.size());
+    if (n < 2) {
+        ports.dialogs.message(QStringLiteral("Tiedostossa \"Aiheet.txt\" ei ole yhtään aihetta."));
+        return false;
+    }
+    QString fallback;
+    for (int i = 1; i < n && fallback.isNull(); ++i)
+        if (items[i] != previous)
+            fallback = items[i];
+    if (fallback.isNull()) {
+        s.topic = items[1]; // the only topic there is: it comes again
+        return true;
+    }
+    for (int draws = 0; draws < MaxTopicDraws; ++draws) {
+        s.topic = items[ports.chance.random(n - 1) + 1];
+        if (s.topic != previous)
+            return true;
+    }
+    s.topic = fallback;
+    return true;
+}
+
+// Sets up one regular puzzle: topic, record, the blank board under its banner, the answer,
+// the letter count, the solve template, the scores and the letter order.
+bool Game::newr()
+{
+    s.rankmark = 0;
+    s.bonusround = false;
+    s.lettercount = 0;
+    s.shown = 0;
+    ports.chance.randomize();
+    form2.EditMask.clear();
+    if (!chooseTopic())
+        return false;
+    s.usedtopics[s.puzzleno] = s.topic.left(UsedTopicLength);
+
+    QString why;
+    if (!topicIsSafe(s.topic, &why)) {
+        ports.dialogs.message(why);
+        return false;
+    }
+    const QString path = topicFilePath(s.topic);
+    const TextRead file = readTextLines(path);
+    if (!file.ok) {
+        ports.dialogs.message(file.error);
+        return false;
+    }
+    s.Memo2 = file.lines;
+    QList<int> records;
+    for (int i = 0; i < s.Memo2.size(); ++i)
+        if (isRecordLine(s.Memo2[i]))
+            records.append(i);
+    if (records.isEmpty()) {
+        ports.dialogs.message(QStringLiteral("Tiedostossa \"%1\" ei ole yhtään tehtävää.").arg(path));
+        return false;
+    }
+    const QString record = s.Memo2[records[ports.chance.random(int(records.size()))]];
+    s.Memo1.clear();
+    for (QChar c : record)
+        s.Memo1.append(QString(c));
+
+    Board& board = form1.teht;
+    board.paintBanner(s.topic);
+    for (int i = 0; i < BoardCells; ++i) {
+        const QString c = s.Memo1.value(i);
+        const bool empty = c == u"_";
+        board.paintCell(i, empty ? colour::Blue : colour::Grey);
+        mikalaji(c);
+        if (!empty && s.charclass.isEmpty())
+            board.writeCell(i, c);
+    }
+    board.setFillColour(colour::Grey);
+
+    s.answer.clear();
+    QString mask;
+    for (int i = BoardCells; i < s.Memo1.size(); ++i) {
+        const QString& c = s.Memo1[i];
+        mikalaji(c);
+        if (c == u"_") {
+            s.answer += u' ';
+            mask += u' ';
+        } else if (!s.charclass.isEmpty()) {
+            s.answer += c;
+            mask += u'a';
+            ++s.lettercount;
+        } else if (c == u"9") {
+            s.answer += c;
+            mask += QStringLiteral("\\9");
+        } else {
+            s.answer += c;
+            mask += c;
+        }
+    }
+    form2.EditMask = mask + QStringLiteral(";1;_");
+
+    s.roundscore = {};
+    form1.consonantVisible.fill(true);
+    form1.vowelVisible.fill(true);
+    s.shown = 0;
+    form1.Label36.clear();
+    form1.Label37.clear();
+    const QStringList* orders[3] = {&s.Memo4, &s.Memo6, &s.Memo7};
+    s.Memo5 = *orders[ports.chance.random(3)];
+    return true;
+}
+
+} // namespace kp

@@ -1,0 +1,32 @@
+#include "game/Game.h"
+
+namespace kp {
+
+// Opening the menu "&Peli": a new game may not start during a computer's turn or a spin,
+// unless the whole answer is already on the board.
+void Game::Peli1Click()
+{
+    form1.Uusi1.enabled = !s.currentIsCpu() && !form1.plpyorita.enabled();
+    if (s.shown == s.lettercount)
+        form1.Uusi1.enabled = true;
+}
+
+} // namespace kp
+
+namespace kp {
+
+void Game::Nopeattietokoneet1Click()
+{
+    MenuItemModel& item = form1.Nopeattietokoneet1;
+    item.checked = !item.checked;
+    if (item.checked)
+        ports.dialogs.message(QStringLiteral("Nopeilla tietokoneilla pelatessa, peli ei toimi niin hyvin kuin hitailla!"));
+}
+
+// The rules open in the desktop's own text viewer.
+void Game::Snnt1Click()
+{
+    ports.shell.open(QStringLiteral("säännöt.txt"));
+}
+
+} // namespace kp

@@ -1,0 +1,80 @@
+#include "support/Fixtures.h"
+#include <gtest/gtest.h>
+
+using namespace kp;
+using namespace kp::test;
+
+namespace {
+struct TurnCase {
+    int from;
+    int to;
+    std::array<quint32, 4> markers;
+};
+} // namespace
+
+TEST(Turns, nextLightsTheFollowingPlayersMarkerAndTakesItsName)
+{
+    const TurnCase cases[] = {
+        {0, 1, {0, colour::Yellow, colour::DarkBlue, colour::Maroon}},
+        {1, 2, {0, colour::Olive, colour::BrightBlue, colour::Maroon}},
+        {2, 3, {0, colour::Olive, colour::DarkBlue, colour::Red}},
+        {3, 1, {0, colour::Yellow, colour::DarkBlue, colour::Maroon}},
+    };
+    for (const TurnCase& c : cases) {
+        FakeHost host;
+        Game& g = host.game();
+        for (int p = 1; p <= 3; ++p)
+            g.form1.names[p].caption = QStringLiteral("N%1").arg(p);
+        g.s.player = c.from;
+        g.s.vowelbought = true;
+        g.s.roundscore = {0, 500, 0, 1250};
+        g.next();
+        EXPECT_EQ(g.s.player, c.to);
+        EXPECT_EQ(g.form1.markers, c.markers) << "from " << c.from;
+        EXPECT_EQ(g.s.playername, QStringLiteral("N%1").arg(c.to));
+        EXPECT_FALSE(g.s.vowelbought);
+        EXPECT_EQ(g.form1.scores[1].caption, QStringLiteral("500"));
+        EXPECT_EQ(g.form1.scores[2].caption, QStringLiteral("0"));
+        EXPECT_EQ(g.form1.scores[3].caption, QStringLiteral("1250"));
+        EXPECT_TRUE(g.form1.t1.enabled && g.form1.t2.enabled && g.form1.t3.enabled);
+        EXPECT_FALSE(g.form1.gautim.enabled()) << "a human's turn begins untimed";
+    }
+}
+
+TEST(Turns, aPlayerWithAnEmptyNameStillTakesTurns)
+{
+    FakeHost host;
+    host.game().next();
+    EXPECT_EQ(host.game().s.player, 1);
+    EXPECT_TRUE(host.game().s.playername.isEmpty());
+}
+
+TEST(Turns, aComputersTurnClosesTheMoveButtonsBeforeItStarts)
+{
+    FakeHost host;
+    Game& g = host.game();
+    g.s.iscpu = {false, false, true, true};
+    g.form1.setMoveButtons(true);
+    g.s.player = 1;
+    g.next(); // player 2 is a computer; with no computer moves yet it hands on to player 3, also a computer...
+    // ...whose turn passes to player 1, the human.
+    EXPECT_EQ(g.s.player, 1);
+    EXPECT_TRUE(g.form1.t1.enabled);
+
+    FakeHost allComputers;
+    Game& c = allComputers.game();
+    c.s.iscpu = {false, true, true, true};
+    c.form1.setMoveButtons(true);
+    c.next();
+    EXPECT_EQ(c.s.player, 1);
+    EXPECT_FALSE(c.form1.t1.enabled || c.form1.t2.enabled || c.form1.t3.enabled);
+}
+
+TEST(Turns, theFirstTurnOfAPuzzleShowsZeroScores)
+{
+    TableFixture t({kissaJaKoira()});
+    t.game().s.roundscore = {0, 7, 8, 9};
+    t.start();
+    for (int p = 1; p <= 3; ++p)
+        EXPECT_EQ(t.game().form1.scores[p].caption, QStringLiteral("0"));
+}

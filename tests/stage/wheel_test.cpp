@@ -1,0 +1,151 @@
+#include "support/Fixtures.h"
+#include <gtest/gtest.h>
+#include <optional>
+
+using namespace kp;
+using namespace kp::test;
+
+namespace {
+// A human's spin under `seed`, with 500 points of player 1 on the table.
+struct Spin {
+    explicit Spin(quint64 seed) : t({kissaJaKoira()}, seed)
+    {
+        t.start();
+        t.game().s.roundscore[1] = 500;
+        t.game().s.totalscore[1] = 900;
+        t.game().t1Click();
+    }
+    void finish()
+    {
+        while (t.host.running(TimerId::plpyorita))
+            t.host.step();
+    }
+    TableFixture t;
+};
+
+// The first seed whose spin lands on a text that `wanted` accepts.
+std::optional<quint64> seedLandingOn(const std::function<bool(const QString&)>& wanted)
+{
+    for (quint64 seed = 1; seed < 2000; ++seed) {
+        Spin spin(seed);
+        spin.finish();
+        if (wanted(spin.t.game().form1.r.rn[9]))
+            return seed;
+    }
+    return std::nullopt;
+}
+} // namespace
+
+TEST(Wheel, aSpinClosesTheMoveAndStartsTheWheel)
+{
+    Spin spin(3);
+    Game& g = spin.t.game();
+    EXPECT_FALSE(g.form1.t1.enabled || g.form1.t2.enabled || g.form1.t3.enabled);
+    EXPECT_FALSE(g.form1.gautim.enabled());
+    EXPECT_EQ(g.form1.Gau, 0);
+    EXPECT_TRUE(spin.t.host.running(TimerId::plpyorita));
+    EXPECT_EQ(g.form1.plpyorita.interval(), 100);
+    EXPECT_EQ(spin.t.host.played(), (std::vector<Cue>{Cue::sndroundi}));
+}
+
+TEST(Wheel, everyHumanSpinTakesTwentyNineStepsSlowingDownAtTheEnd)
+{
+    for (quint64 seed : {1, 2, 3, 99}) {
+        Spin spin(seed);
+        spin.finish();
+        std::vector<int> expected(26, 100);
+        expected.insert(expected.end(), {220, 340, 460});
+        EXPECT_EQ(spin.t.host.tickIntervals[TimerId::plpyorita], expected);
+        EXPECT_EQ(spin.t.game().form1.plpyorita.interval(), 580);
+        EXPECT_EQ(spin.t.host.now, 26 * 100 + 220 + 340 + 460);
+    }
+}
+
+TEST(Wheel, eachStepTurnsAWedgeFlipsThePointerAndPushesANewTextThatDiffersFromItsNeighbour)
+{
+    Spin spin(5);
+    Game& g = spin.t.game();
+    int frame = 0; // the first spin after start begins at frame 1
+    int phase = g.s.pointerphase;
+    while (spin.t.host.running(TimerId::plpyorita)) {
+        const auto before = g.form1.r.rn;
+        spin.t.host.step();
+        frame = frame % 9 + 1;
+        EXPECT_EQ(g.form1.r.frame, frame);
+        EXPECT_NE(g.s.pointerphase, phase) << "the pointer alternates";
+        phase = g.s.pointerphase;
+        EXPECT_EQ(g.form1.r.pointer, phase == 1 ? 2 : 1);
+        EXPECT_NE(g.form1.r.rn[1], before[1]) << "the entering text never equals the caption it replaces";
+        for (int k = 2; k <= 9; ++k)
+            EXPECT_EQ(g.form1.r.rn[k], before[k - 1]);
+        EXPECT_TRUE(g.s.Memo3.contains(g.form1.r.rn[1]));
+    }
+}
+
+TEST(Wheel, landingOnOhiPassesTheTurnAndKeepsTheScore)
+{
+    const auto seed = seedLandingOn([](const QString& t) { return t == u"OHI"; });
+    ASSERT_TRUE(seed);
+    Spin spin(*seed);
+    spin.t.host.sounds.clear();
+    spin.finish();
+    const Game& g = spin.t.game();
+    EXPECT_EQ(spin.t.host.played(), (std::vector<Cue>{Cue::sndrosvo}));
+    EXPECT_EQ(g.s.roundscore[1], 500);
+    EXPECT_EQ(g.s.player, 2);
+    EXPECT_TRUE(g.form1.Label36.isEmpty() && g.form1.Label37.isEmpty());
+    EXPECT_FALSE(g.form1.Panel3.enabled);
+}
+
+TEST(Wheel, landingOnRosvoTakesThePuzzlePointsButNotTheTotal)
+{
+    const auto seed = seedLandingOn([](const QString& t) { return t == u"ROSVO"; });
+    ASSERT_TRUE(seed);
+    Spin spin(*seed);
+    spin.t.game().form1.net1.checked = false;
+    spin.t.host.sounds.clear();
+    spin.finish();
+    const Game& g = spin.t.game();
+    EXPECT_TRUE(spin.t.host.sounds.empty()) << "with sounds off nothing plays";
+    EXPECT_EQ(g.s.roundscore[1], 0);
+    EXPECT_EQ(g.s.totalscore[1], 900);
+    EXPECT_EQ(g.s.player, 2);
+    EXPECT_EQ(g.form1.scores[1].caption, QStringLiteral("0"));
+}
+
+TEST(Wheel, landingOnANumberOpensTheConsonantsUnderTheMoveTimer)
+{
+    const auto seed = seedLandingOn([](const QString& t) { return t != u"OHI" && t != u"ROSVO"; });
+    ASSERT_TRUE(seed);
+    Spin spin(*seed);
+    spin.t.host.sounds.clear();
+    spin.finish();
+    const Game& g = spin.t.game();
+    EXPECT_TRUE(spin.t.host.sounds.empty());
+    EXPECT_EQ(g.s.player, 1);
+    EXPECT_TRUE(g.form1.Panel3.enabled);
+    EXPECT_EQ(g.form1.Panel3.colour, colour::Lime);
+    EXPECT_FALSE(g.form1.Panel2.enabled);
+    EXPECT_EQ(g.s.movephase, 1);
+    EXPECT_TRUE(g.form1.gautim.enabled());
+    EXPECT_EQ(g.form1.Gau, 10);
+    EXPECT_TRUE(g.form1.Label42.visible);
+    EXPECT_TRUE(g.form1.Label36.isEmpty() && g.form1.Label37.isEmpty()) << "nothing announces the value";
+}
+
+TEST(Wheel, theWheelKeepsItsPictureAndCaptionsFromSpinToSpin)
+{
+    Spin spin(11);
+    spin.finish();
+    Game& g = spin.t.game();
+    const WheelModel after = g.form1.r;
+    const int frame = g.s.wheelframe;
+    g.form1.Panel3.setActive(false);
+    g.form1.gautim.setEnabled(false);
+    g.next();
+    EXPECT_EQ(g.form1.r.rn, after.rn);
+    g.t1Click();
+    spin.t.host.step();
+    EXPECT_EQ(g.s.wheelframe, frame % 9 + 1);
+    EXPECT_EQ(g.form1.r.rn[2], after.rn[1]);
+}

@@ -1,0 +1,85 @@
+#pragma once
+#include "game/Game.h"
+#include "game/SeededChance.h"
+#include <QDir>
+#include <QTemporaryDir>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace kp::test {
+
+// Every port of the game, scripted: dialogs answer as told, messages and sound calls are
+// recorded, the clock and the seed are fixed, and the four timers run on virtual time.
+class FakeHost : public Dialogs, public SoundOut, public Clock, public Shell {
+public:
+    struct SoundCall {
+        char op; // 'p' play, 's' stop, 'r' rewind
+        Cue cue;
+        bool operator==(const SoundCall&) const = default;
+    };
+
+    explicit FakeHost(quint64 seed = 1);
+
+    Game& game() { return *game_; }
+
+    // Dialogs: the new-game dialog runs `onNewGame` (which may change the form) and closes
+    // with OK unless `newGameOk` is false.
+    bool newGameOk = true;
+    std::function<void(NewGameForm&)> onNewGame;
+    int newGameShown = 0;
+    QStringList messages;
+    bool execNewGame() override;
+    void message(const QString& text) override { messages.append(text); }
+
+    std::vector<SoundCall> sounds;
+    void play(Cue c) override { sounds.push_back({'p', c}); }
+    void stop(Cue c) override { sounds.push_back({'s', c}); }
+    void rewind(Cue c) override { sounds.push_back({'r', c}); }
+    std::vector<Cue> played() const;
+
+    QDate today() override { return QDate(2026, 12, 15); }
+    void repaintNow() override {}
+    void sleep(int ms) override { slept += ms; }
+    int slept = 0;
+
+    QStringList opened;
+    void open(const QString& target) override { opened.append(target); }
+
+    // Virtual time. Each enabled timer is due `interval` ms after it was (re)started.
+    qint64 now = 0;
+    // Fires the timer that is due first; false when no timer runs.
+    bool step();
+    // Fires due timers until none runs or `limit` ticks have passed; returns the ticks fired.
+    int runUntilIdle(int limit = 100000);
+    bool running(TimerId id) { return game_->timer(id).enabled(); }
+    // Intervals seen at each tick of a timer, in order.
+    std::map<TimerId, std::vector<int>> tickIntervals;
+
+    quint64 seed;
+
+private:
+    void watch(TimerId id);
+    SeededChance chance_;
+    std::unique_ptr<Game> game_;
+    std::map<TimerId, qint64> due_;
+};
+
+// A data folder of the test's own, made the current directory for the test's lifetime.
+class DataDir {
+public:
+    DataDir();
+    ~DataDir();
+    QString path() const { return dir_.path(); }
+    void write(const QString& name, const QByteArray& bytes) const;
+    void writeLines(const QString& name, const QStringList& lines) const; // Windows-1252, CR LF
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+// A record laid out by rows: rows[k] is the text of board row k (already centred or empty).
+QString record(const QStringList& rows, const QString& answer);
+
+} // namespace kp::test
