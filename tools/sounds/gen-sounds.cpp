@@ -1,0 +1,59 @@
+// kiepura-gen-sounds <outdir>: synthesises the game's eight wave files into outdir.
+// Every noise has a fixed seed, so running it again gives byte-identical files.
+#include "cues.h"
+#include "wave-file.h"
+
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+namespace {
+
+struct Cue {
+    const char* fileName;     // UTF-8, as the game opens it below "aanet"
+    sounds::Buffer (*make)();
+};
+
+constexpr Cue kCues[] = {
+    {"start.wav", sounds::startJingle},
+    {"Pyöräytys.wav", sounds::wheelSpin},
+    {"Pyöräytys2.wav", sounds::fastWheelSpin},
+    {"Taputus.wav", sounds::applause},
+    {"Taputus2.wav", sounds::shortApplause},
+    {"Väärin.wav", sounds::wrongBuzzer},
+    {"Oikein.wav", sounds::rightFanfare},
+    {"Ohi&Rosvo.wav", sounds::lostTrombone},
+};
+
+constexpr double kPeakDb = -1.0;
+constexpr double kFadeIn = 0.003;
+constexpr double kFadeOut = 0.03;
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: kiepura-gen-sounds <outdir>\n";
+        return 2;
+    }
+    const std::filesystem::path outDir(argv[1]);
+    std::error_code error;
+    std::filesystem::create_directories(outDir, error);
+    if (error) {
+        std::cerr << "cannot create " << outDir << ": " << error.message() << '\n';
+        return 1;
+    }
+    for (const Cue& cue : kCues) {
+        sounds::Buffer buffer = cue.make();
+        sounds::fadeEdges(buffer, kFadeIn, kFadeOut);
+        sounds::normalise(buffer, kPeakDb);
+        const std::filesystem::path path = outDir / cue.fileName;
+        if (!sounds::writeWave(path, buffer)) {
+            std::cerr << "cannot write " << path << '\n';
+            return 1;
+        }
+        std::cout << cue.fileName << ": " << buffer.size() << " samples\n";
+    }
+    return 0;
+}
