@@ -1,0 +1,17 @@
+#pragma once
+#include "shell/FixedDialog.h"
+
+namespace kp {
+
+// "Lisää tehtävä": the puzzle editor, a dialog beside the running game.
+class TForm4 final : public FixedDialog {
+    Q_OBJECT
+public:
+    explicit TForm4(QWidget* parent)
+        : FixedDialog(parent, "Form4", QStringLiteral("Lisää tehtävä"), QSize(289, 340), 0xF0F0F0)
+    {
+        move(211, 143);
+    }
+};
+
+} // namespace kp

@@ -1,0 +1,216 @@
+#include "puzzles/TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace kp {
+
+namespace {
+
+constexpr const char* Codec = "windows-1252";
+
+QString readFailureReason(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return u"tiedostoa ei ole"_s;
+    if (info.isDir())
+        return u"se on kansio"_s;
+    if (!info.isReadable())
+        return u"lukuoikeus puuttuu"_s;
+    return u"lukuvirhe"_s;
+}
+
+QString writeFailureMessage(const QString& path)
+{
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    QString reason = u"tallennus epäonnistui"_s;
+    if (!folder.isDir())
+        reason = u"kansiota ei ole"_s;
+    else if (info.isDir())
+        reason = u"se on kansio"_s;
+    else if ((info.exists() && !info.isWritable()) || !folder.isWritable())
+        reason = u"kirjoitusoikeus puuttuu"_s;
+    return u"Tiedostoa \"%1\" ei voi kirjoittaa: %2."_s.arg(path, reason);
+}
+
+bool isLineBreak(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+QString describe(QChar c)
+{
+    if (isLineBreak(c))
+        return u"rivinvaihto"_s;
+    const QString code = QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0');
+    return c.isSurrogate() ? u"merkki U+%1"_s.arg(code) : u"merkki \"%1\" (U+%2)"_s.arg(c, code);
+}
+
+// `where` is "Rivillä 3" or "Tehtävässä": the message starts with it.
+QString unencodableMessage(const QString& where, QChar bad)
+{
+    return u"%1 on %2, jota ei voi tallentaa Windows-1252-tekstinä."_s.arg(where, describe(bad));
+}
+
+// Checks every line before anything is written, so a refusal leaves the file untouched.
+bool allEncodable(const QStringList& lines, QString* error)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QChar bad = firstUnencodable(lines[i]);
+        if (bad.isNull())
+            continue;
+        if (error)
+            *error = unencodableMessage(u"Rivillä %1"_s.arg(i + 1), bad);
+        return false;
+    }
+    return true;
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!written && error)
+        *error = writeFailureMessage(path);
+    return written;
+}
+
+void appendLine(QByteArray& out, const QByteArray& line)
+{
+    out += line;
+    out += "\r\n";
+}
+
+} // namespace
+
+ByteRead readFileBytes(const QString& path)
+{
+    ByteRead result;
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        result.reason = readFailureReason(path);
+        return result;
+    }
+    result.bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.reason = readFailureReason(path);
+        result.bytes.clear();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+QString unreadableMessage(const QString& path, const QString& reason)
+{
+    return u"Tiedostoa \"%1\" ei voi lukea: %2."_s.arg(path, reason);
+}
+
+QList<RawLine> splitRawLines(const QByteArray& data)
+{
+    QList<RawLine> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        const char c = data[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        RawLine line{data.sliced(start, i - start), c == '\n' ? LineEnd::Lf : LineEnd::Cr};
+        if (c == '\r' && i + 1 < data.size() && data[i + 1] == '\n') {
+            line.end = LineEnd::CrLf;
+            ++i;
+        }
+        lines.append(line);
+        start = i + 1;
+    }
+    if (start < data.size())
+        lines.append(RawLine{data.sliced(start), LineEnd::None});
+    return lines;
+}
+
+QString decodeWindows1252(const QByteArray& bytes)
+{
+    QStringDecoder decoder(Codec);
+    return decoder.decode(bytes);
+}
+
+QChar firstUnencodable(const QString& text)
+{
+    const auto lineBreak = std::find_if(text.cbegin(), text.cend(), isLineBreak);
+    if (lineBreak != text.cend())
+        return *lineBreak;
+    QStringEncoder whole(Codec);
+    const QByteArray bytes = whole.encode(text);
+    if (!whole.hasError() && bytes.size() == text.size())
+        return {};
+    // Only a refused text is searched character by character.
+    for (const QChar c : text) {
+        QStringEncoder encoder(Codec);
+        const QByteArray one = encoder.encode(QStringView(&c, 1));
+        if (encoder.hasError() || one.size() != 1)
+            return c;
+    }
+    return {};
+}
+
+QByteArray encodeWindows1252(const QString& text)
+{
+    QStringEncoder encoder(Codec);
+    return encoder.encode(text);
+}
+
+TextRead readTextLines(const QString& path)
+{
+    TextRead result;
+    const ByteRead read = readFileBytes(path);
+    if (!read.ok) {
+        result.error = unreadableMessage(path, read.reason);
+        return result;
+    }
+    for (const RawLine& line : splitRawLines(read.bytes))
+        result.lines.append(decodeWindows1252(line.bytes));
+    result.ok = true;
+    return result;
+}
+
+bool writeTextLines(const QString& path, const QStringList& lines, QString* error)
+{
+    if (!allEncodable(lines, error))
+        return false;
+    QByteArray bytes;
+    for (const QString& line : lines)
+        appendLine(bytes, encodeWindows1252(line));
+    return writeBytes(path, bytes, error);
+}
+
+bool appendRecord(const QString& path, const QString& record, QString* error)
+{
+    const QChar bad = firstUnencodable(record);
+    if (!bad.isNull()) {
+        if (error)
+            *error = unencodableMessage(u"Tehtävässä"_s, bad);
+        return false;
+    }
+    const ByteRead read = readFileBytes(path);
+    if (!read.ok) {
+        if (error)
+            *error = unreadableMessage(path, read.reason);
+        return false;
+    }
+    // The old lines go back as the bytes they were, so nothing is lost in a round trip.
+    QByteArray bytes;
+    for (const RawLine& line : splitRawLines(read.bytes))
+        appendLine(bytes, line.bytes);
+    appendLine(bytes, encodeWindows1252(record));
+    return writeBytes(path, bytes, error);
+}
+
+} // namespace kp

@@ -1,0 +1,48 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The puzzle files are single-byte Windows-1252 text. Lines are written with CR LF; when read,
+// CR LF, a lone CR and a lone LF all end a line, and a break after the last line adds no line.
+namespace kp {
+
+struct TextRead {
+    bool ok = false;
+    QStringList lines;
+    QString error; // Finnish, names the file
+};
+
+TextRead readTextLines(const QString& path);
+// Whole-file rewrite, CR LF after every line. A line holding a character that Windows-1252
+// cannot store (or a line break) is refused and the file is left as it was.
+bool writeTextLines(const QString& path, const QStringList& lines, QString* error);
+// Adds the record as the last line. The other lines keep their bytes; only their line ends
+// become CR LF.
+bool appendRecord(const QString& path, const QString& record, QString* error);
+
+// The pieces the reader and writer are made of, for tools that look at the bytes themselves.
+enum class LineEnd { CrLf, Cr, Lf, None };
+
+struct RawLine {
+    QByteArray bytes; // without its line end
+    LineEnd end = LineEnd::None;
+};
+
+struct ByteRead {
+    bool ok = false;
+    QByteArray bytes;
+    QString reason; // why it could not be read, e.g. "tiedostoa ei ole"
+};
+
+ByteRead readFileBytes(const QString& path);
+QString unreadableMessage(const QString& path, const QString& reason);
+QList<RawLine> splitRawLines(const QByteArray& data);
+QString decodeWindows1252(const QByteArray& bytes);
+// The first character of the text that Windows-1252 cannot store, or a null QChar when all fit.
+// A character outside the Basic Multilingual Plane is reported by its first half.
+QChar firstUnencodable(const QString& text);
+QByteArray encodeWindows1252(const QString& text); // only for text that firstUnencodable() passed
+
+} // namespace kp

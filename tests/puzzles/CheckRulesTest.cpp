@@ -1,0 +1,245 @@
+#include "CheckFixture.h"
+#include "FolderCheck.h"
+#include "LineRules.h"
+#include "puzzles/Records.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::vector<std::string> problemsIn(const QString& folder)
+{
+    std::vector<std::string> lines;
+    for (const kp::check::Problem& p : kp::check::checkDataFolder(folder).problems)
+        lines.push_back(kp::check::formatProblem(p).toStdString());
+    return lines;
+}
+
+QString regular(const std::array<QString, 4>& rows, const QString& answer)
+{
+    return kp::assembleRegular(rows, answer);
+}
+
+QString bonus(const std::array<QString, 4>& rows, const QString& topic, const QString& letters,
+              const QString& answer)
+{
+    return kp::assembleBonus(rows, topic, letters[0], letters[1], letters[2], answer).value_or(QString());
+}
+
+// The record with `text` written over it from `position` on.
+QString with(QString record, qsizetype position, const QString& text)
+{
+    return record.replace(position, text.size(), text);
+}
+
+QByteArray line(const QString& text, const char* end = "\r\n")
+{
+    return text.toLatin1() + end;
+}
+
+QByteArray inserted(QByteArray bytes, qsizetype position, char byte)
+{
+    return bytes.insert(position, byte);
+}
+
+const QString Gap13(13, u'_');
+const QString Kanerva = regular({u""_s, u"KANERVA"_s, u""_s, u""_s}, u"KANERVA"_s);
+const QString Kataja = regular({u""_s, u"KUUSI JA"_s, u"KATAJA"_s, u""_s}, u"KUUSI JA KATAJA"_s);
+const QString Hirvi = bonus({u""_s, u"HIRVI"_s, u""_s, u""_s}, u"ELÄIN"_s, u"HRI"_s, u"HIRVI"_s);
+const std::array<QString, 4> FullRows{u"KIVIRAUNIOITA"_s, u"JÄKÄLÄKALLIOT"_s, u"SAMMALMÄTTÄÄT"_s,
+                                      u"KUUSENKÄPYJÄÄ"_s};
+const QString FullAnswer = u"KIVIRAUNIOITA JÄKÄLÄKALLIOT SAMMALMÄTTÄÄT KUUSENKÄPYJÄÄ"_s;
+
+const QString Aiheet = u"Aiheet.txt"_s;
+const QString Luonto = u"Tehtavat/Luonto.txt"_s;
+const QString Bonus = u"Tehtavat/bonus.txt"_s;
+const QString Kasvit = u"Tehtavat/Kasvit.txt"_s;
+
+struct Edit {
+    enum Kind { Append, Write, Remove } kind;
+    QString file;
+    QByteArray bytes;
+};
+
+struct BrokenCase {
+    const char* name;
+    std::vector<Edit> edits;
+    const char* expected; // the one problem, as printed
+};
+
+Edit appendTo(const QString& file, const QByteArray& bytes)
+{
+    return {Edit::Append, file, bytes};
+}
+
+std::vector<BrokenCase> brokenCases()
+{
+    const Edit toLuonto = appendTo(Luonto, line(Kanerva));
+    return {
+        {"undefinedByte", {appendTo(Luonto, inserted(line(Kanerva), 55, '\x81'))},
+         "Tehtavat/Luonto.txt:4: tavu 0x81 kohdassa 55 ei ole Windows-1252-merkki"},
+        {"controlCharacter", {appendTo(Luonto, inserted(line(Kanerva), 55, '\t'))},
+         "Tehtavat/Luonto.txt:4: ohjausmerkki 0x09 kohdassa 55"},
+        {"loneLf", {appendTo(Luonto, line(Kanerva, "\n"))},
+         "Tehtavat/Luonto.txt:4: rivi päättyy pelkkään LF-merkkiin (pitää olla CR LF)"},
+        {"loneCr", {appendTo(Luonto, line(Kanerva, "\r"))},
+         "Tehtavat/Luonto.txt:4: rivi päättyy pelkkään CR-merkkiin (pitää olla CR LF)"},
+        {"noFinalBreak", {appendTo(Luonto, line(Kanerva, ""))},
+         "Tehtavat/Luonto.txt:4: viimeiseltä riviltä puuttuu rivinvaihto CR LF"},
+        {"regularTooShort", {appendTo(Luonto, line(Kanerva.left(52)))},
+         "Tehtavat/Luonto.txt:4: tietue on liian lyhyt: 52 merkkiä, vähintään 53"},
+        {"regularAnswerTooLong", {appendTo(Luonto, line(regular(FullRows, FullAnswer)))},
+         "Tehtavat/Luonto.txt:4: tietue on liian pitkä: 107 merkkiä, enintään 104 (vastaus on yli 52 merkkiä)"},
+        {"lowerCase", {appendTo(Luonto, line(regular({u""_s, u"KANERVä"_s, u""_s, u""_s}, u"KANERVä"_s)))},
+         "Tehtavat/Luonto.txt:4: pieni kirjain \"ä\" kohdassa 22"},
+        {"foreignLetter", {appendTo(Luonto, line(regular({u""_s, u"KANERVÜ"_s, u""_s, u""_s}, u"KANERVÜ"_s)))},
+         "Tehtavat/Luonto.txt:4: vieras merkki \"Ü\" kohdassa 22"},
+        {"spaceInAnswer", {appendTo(Luonto, line(with(Kataja, 57, u" "_s)))},
+         "Tehtavat/Luonto.txt:4: välilyönti kohdassa 57 (väli kirjoitetaan \"_\")"},
+        {"boardLettersDiffer", {appendTo(Luonto, line(regular({u""_s, u"KANERVA"_s, u""_s, u""_s}, u"KANERVO"_s)))},
+         "Tehtavat/Luonto.txt:4: laudan merkit \"KANERVA\" eivät ole vastauksen merkit \"KANERVO\""},
+        {"rowNotCentred", {appendTo(Luonto, line(with(Kanerva, 13, u"__KANERVA____"_s)))},
+         "Tehtavat/Luonto.txt:4: rivi 2 ei ole keskitetty: \"__KANERVA____\", pitäisi olla \"___KANERVA___\""},
+        {"wordSplitAcrossRows",
+         {appendTo(Luonto, line(regular({u""_s, u"KUUSI JA KAT"_s, u"AJA"_s, u""_s}, u"KUUSI JA KATAJA"_s)))},
+         "Tehtavat/Luonto.txt:4: sana \"KATAJA\" on jaettu riveille 2 ja 3"},
+        {"wordCutInsideARow",
+         {appendTo(Luonto, line(regular({u""_s, u"KUUSI JA"_s, u"KAT AJA"_s, u""_s}, u"KUUSI JA KATAJA"_s)))},
+         "Tehtavat/Luonto.txt:4: sana \"KATAJA\" on katkaistu rivillä 3"},
+        {"wordsRunTogether",
+         {appendTo(Luonto, line(regular({u""_s, u"KUUSIJA"_s, u"KATAJA"_s, u""_s}, u"KUUSI JA KATAJA"_s)))},
+         "Tehtavat/Luonto.txt:4: rivin 2 sana \"KUUSIJA\" ei ole vastauksen sana"},
+        {"duplicateInOneFile", {toLuonto, toLuonto},
+         "Tehtavat/Luonto.txt:5: vastaus \"KANERVA\" on jo kohdassa Tehtavat/Luonto.txt:4"},
+        {"bonusTooShort", {appendTo(Bonus, line(Hirvi.left(73)))},
+         "Tehtavat/bonus.txt:3: tietue on liian lyhyt: 73 merkkiä, vähintään 74"},
+        {"bonusAnswerTooLong", {appendTo(Bonus, line(bonus(FullRows, u"LUONTO"_s, u"KLA"_s, FullAnswer)))},
+         "Tehtavat/bonus.txt:3: tietue on liian pitkä: 128 merkkiä, enintään 125 (vastaus on yli 52 merkkiä)"},
+        {"bonusWithoutSeparator", {appendTo(Bonus, line(with(Hirvi, 52, u"X"_s)))},
+         "Tehtavat/bonus.txt:3: kohdassa 52 pitää olla \"_\" ennen bonusaihetta"},
+        {"bonusWithoutTopic", {appendTo(Bonus, line(with(Hirvi, 53, u"_____"_s)))},
+         "Tehtavat/bonus.txt:3: bonusaihe puuttuu kohdasta 53"},
+        {"bonusTopicOf17",
+         {appendTo(Bonus, line(Hirvi.left(53) + u"METSÄN ELÄIMISTÖÄ"_s + Hirvi.mid(70)))},
+         "Tehtavat/bonus.txt:3: bonusaihe on yli 16 merkkiä: \"METSÄN ELÄIMISTÖÄ\""},
+        {"bonusTopicLowerCase", {appendTo(Bonus, line(with(Hirvi, 53, u"eläin"_s)))},
+         "Tehtavat/bonus.txt:3: pieni kirjain \"e\" kohdassa 53"},
+        {"bonusPaddingBroken", {appendTo(Bonus, line(with(Hirvi, 65, u"X"_s)))},
+         "Tehtavat/bonus.txt:3: kohdissa 58..69 pitää olla \"_\", kohdassa 65 on \"X\""},
+        {"bonusVowelAsConsonant", {appendTo(Bonus, line(with(Hirvi, 70, u"A"_s)))},
+         "Tehtavat/bonus.txt:3: annettu kirjain \"A\" kohdassa 70 ei ole konsonantti"},
+        {"bonusSameConsonants", {appendTo(Bonus, line(with(Hirvi, 71, u"H"_s)))},
+         "Tehtavat/bonus.txt:3: annetut konsonantit ovat samat (\"H\")"},
+        {"bonusConsonantAsVowel", {appendTo(Bonus, line(with(Hirvi, 72, u"K"_s)))},
+         "Tehtavat/bonus.txt:3: annettu kirjain \"K\" kohdassa 72 ei ole vokaali"},
+        {"duplicateAcrossFiles",
+         {appendTo(Bonus,
+                   line(bonus({u""_s, u"REVONTULET"_s, u""_s, u""_s}, u"TAIVAS"_s, u"VTE"_s, u"REVONTULET"_s)))},
+         "Tehtavat/bonus.txt:3: vastaus \"REVONTULET\" on jo kohdassa Tehtavat/Luonto.txt:1"},
+        {"topicOver17",
+         {appendTo(Aiheet, line(u"Kasvit ja puut metsässä"_s)),
+          {Edit::Write, u"Tehtavat/Kasvit ja puut metsässä.txt"_s, line(Kanerva)}},
+         "Aiheet.txt:3: aihe \"Kasvit ja puut metsässä\" on yli 17 merkkiä"},
+        {"topicLeavesTheFolder", {appendTo(Aiheet, line(u"../Salaisuus"_s))},
+         "Aiheet.txt:3: aihe \"../Salaisuus\" ei kelpaa tiedoston nimeksi: aiheessa on kauttaviiva"},
+        {"topicWithADrive", {appendTo(Aiheet, line(u"C:Luonto"_s))},
+         "Aiheet.txt:3: aihe \"C:Luonto\" ei kelpaa tiedoston nimeksi: aiheessa on kaksoispiste (levyasema)"},
+        {"emptyTopic", {appendTo(Aiheet, line(u""_s))},
+         "Aiheet.txt:3: aihe \"\" ei kelpaa tiedoston nimeksi: aihe on tyhjä"},
+        {"bonusAsTopic", {appendTo(Aiheet, line(u"bonus"_s))},
+         "Aiheet.txt:3: aihe \"bonus\" on varattu bonustehtävien tiedostolle"},
+        {"topicListedTwice", {appendTo(Aiheet, line(u"Luonto"_s))}, "Aiheet.txt:3: aihe \"Luonto\" on jo rivillä 1"},
+        {"topicFileMissing", {appendTo(Aiheet, line(u"Kasvit"_s))},
+         "Aiheet.txt:3: tiedostoa \"Tehtavat/Kasvit.txt\" ei voi lukea: tiedostoa ei ole"},
+        {"topicFileEmpty", {appendTo(Aiheet, line(u"Kasvit"_s)), {Edit::Write, Kasvit, {}}},
+         "Tehtavat/Kasvit.txt:1: tiedosto on tyhjä"},
+        {"topicFileUnlisted", {{Edit::Write, Kasvit, line(Kanerva)}},
+         "Tehtavat/Kasvit.txt:1: aihetta \"Kasvit\" ei ole tiedostossa Aiheet.txt"},
+        {"topicListMissing", {{Edit::Remove, Aiheet, {}}},
+         "Aiheet.txt:1: tiedostoa \"Aiheet.txt\" ei voi lukea: tiedostoa ei ole"},
+        {"bonusFileMissing", {{Edit::Remove, Bonus, {}}},
+         "Tehtavat/bonus.txt:1: tiedostoa \"Tehtavat/bonus.txt\" ei voi lukea: tiedostoa ei ole"},
+    };
+}
+
+void PrintTo(const BrokenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BrokenFolder : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenFolder, givesExactlyItsOneProblem)
+{
+    const CheckFixture fixture;
+    for (const Edit& edit : GetParam().edits) {
+        switch (edit.kind) {
+        case Edit::Append:
+            fixture.append(edit.file, edit.bytes);
+            break;
+        case Edit::Write:
+            fixture.write(edit.file, edit.bytes);
+            break;
+        case Edit::Remove:
+            fixture.remove(edit.file);
+            break;
+        }
+    }
+    EXPECT_EQ(problemsIn(fixture.folder()), std::vector<std::string>{GetParam().expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(Checker, BrokenFolder, ::testing::ValuesIn(brokenCases()),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(LineBytes, undefinedBytesAndControlCharactersAreNoTextButOtherBytesAre)
+{
+    for (const char byte : {'\x81', '\x8D', '\x8F', '\x90', '\x9D', '\x00', '\x09', '\x1F', '\x7F'}) {
+        const kp::RawLine raw{QByteArray("AB") + byte, kp::LineEnd::CrLf};
+        EXPECT_FALSE(kp::check::bytesProblem(raw).isEmpty()) << static_cast<int>(static_cast<uchar>(byte));
+    }
+    for (const char byte : {'\x20', 'Z', '_', '\x80', '\x8E', '\x9F', '\xA0', '\xC4', '\xFF'}) {
+        const kp::RawLine raw{QByteArray("AB") + byte, kp::LineEnd::CrLf};
+        EXPECT_TRUE(kp::check::bytesProblem(raw).isEmpty()) << static_cast<int>(static_cast<uchar>(byte));
+    }
+}
+
+TEST(Checker, soundFolderHasNoProblemsAndCountsItsPuzzles)
+{
+    const kp::check::CheckReport report = kp::check::checkDataFolder(goodFixture());
+    EXPECT_TRUE(report.problems.isEmpty());
+    EXPECT_EQ(report.topics, 2);
+    EXPECT_EQ(report.regular, 5);
+    EXPECT_EQ(report.bonus, 2);
+    EXPECT_EQ(kp::check::formatSummary(report),
+              u"Aiheita 2, tavallisia tehtäviä 5, bonustehtäviä 2, ongelmia 0."_s);
+}
+
+TEST(Checker, recordsThatAreTooShortAreNotCounted)
+{
+    const CheckFixture fixture;
+    fixture.append(Luonto, line(Kanerva.left(52)));
+    fixture.append(Bonus, line(Hirvi.left(73)));
+    const kp::check::CheckReport report = kp::check::checkDataFolder(fixture.folder());
+    EXPECT_EQ(report.regular, 5);
+    EXPECT_EQ(report.bonus, 2);
+    EXPECT_EQ(report.problems.size(), 2);
+}
+
+TEST(Checker, everyBrokenLineIsReportedInFileOrder)
+{
+    const CheckFixture fixture;
+    const QString shifted = with(Kanerva, 13, u"__KANERVA____"_s).replace(u"KANERVA"_s, u"KANERVO"_s);
+    fixture.append(Luonto, line(Kanerva, "\n") + line(shifted));
+    EXPECT_EQ(problemsIn(fixture.folder()),
+              (std::vector<std::string>{
+                  "Tehtavat/Luonto.txt:4: rivi päättyy pelkkään LF-merkkiin (pitää olla CR LF)",
+                  "Tehtavat/Luonto.txt:5: rivi 2 ei ole keskitetty: \"__KANERVO____\", "
+                  "pitäisi olla \"___KANERVO___\"",
+              }));
+}
+
+} // namespace

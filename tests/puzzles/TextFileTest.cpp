@@ -1,0 +1,146 @@
+#include "puzzles/TextFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class TextFileTest : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+    QString fileWith(const QByteArray& bytes, const QString& name = u"Luonto.txt"_s) const
+    {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path(name);
+    }
+
+    QByteArray bytesOf(const QString& file) const
+    {
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+struct LineEndCase {
+    const char* name;
+    QByteArray bytes;
+    QStringList lines;
+};
+
+void PrintTo(const LineEndCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LineEnds : public TextFileTest, public ::testing::WithParamInterface<LineEndCase> {};
+
+TEST_P(LineEnds, endALineAtCrLfLoneCrOrLoneLfAndAddNoLineForTheFinalBreak)
+{
+    const kp::TextRead read = kp::readTextLines(fileWith(GetParam().bytes));
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    EXPECT_EQ(read.lines, GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LineEnds,
+    ::testing::Values(LineEndCase{"crlfWithFinalBreak", "A\r\nB\r\n", {u"A"_s, u"B"_s}},
+                      LineEndCase{"crlfWithoutFinalBreak", "A\r\nB", {u"A"_s, u"B"_s}},
+                      LineEndCase{"loneCr", "A\rB\r", {u"A"_s, u"B"_s}},
+                      LineEndCase{"loneLf", "A\nB\n", {u"A"_s, u"B"_s}},
+                      LineEndCase{"mixed", "A\nB\rC\r\nD", {u"A"_s, u"B"_s, u"C"_s, u"D"_s}},
+                      LineEndCase{"emptyLineBetween", "A\r\n\r\nB\r\n", {u"A"_s, u""_s, u"B"_s}},
+                      LineEndCase{"lfThenCrIsTwoBreaks", "A\n\rB", {u"A"_s, u""_s, u"B"_s}},
+                      LineEndCase{"onlyABreak", "\r\n", {u""_s}},
+                      LineEndCase{"emptyFile", "", {}},
+                      LineEndCase{"windows1252Letters", "\xC4\xD6\xC5\x80\xDC\r\n", {u"ÄÖÅ€Ü"_s}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(TextFileTest, unreadableFileGivesAFinnishMessageNamingTheFile)
+{
+    const QString missing = path(u"Tehtavat/Luonto.txt"_s);
+    const kp::TextRead read = kp::readTextLines(missing);
+    EXPECT_FALSE(read.ok);
+    EXPECT_TRUE(read.lines.isEmpty());
+    EXPECT_EQ(read.error, u"Tiedostoa \"%1\" ei voi lukea: tiedostoa ei ole."_s.arg(missing));
+
+    const kp::TextRead folder = kp::readTextLines(path(QString()));
+    EXPECT_FALSE(folder.ok);
+    EXPECT_TRUE(folder.error.endsWith(u": se on kansio."_s)) << folder.error.toStdString();
+}
+
+TEST_F(TextFileTest, writeEncodesWindows1252AndEndsEveryLineWithCrLf)
+{
+    QString error;
+    const QString file = path(u"bonus.txt"_s);
+    ASSERT_TRUE(kp::writeTextLines(file, {u"ÄÖ€"_s, u""_s, u"B"_s}, &error)) << error.toStdString();
+    EXPECT_EQ(bytesOf(file), QByteArray("\xC4\xD6\x80\r\n\r\nB\r\n"));
+    EXPECT_EQ(kp::readTextLines(file).lines, QStringList({u"ÄÖ€"_s, u""_s, u"B"_s}));
+}
+
+TEST_F(TextFileTest, writeRefusesTextWindows1252CannotHoldAndLeavesTheOldFile)
+{
+    const QByteArray old = "VANHA\r\n";
+    for (const QString& line : {u"ŁÓDŹ"_s, u"中"_s, u"X😀"_s, u"A\nB"_s, u"A\rB"_s}) {
+        const QString file = fileWith(old);
+        QString error;
+        EXPECT_FALSE(kp::writeTextLines(file, {u"HYVÄ"_s, line}, &error));
+        EXPECT_TRUE(error.startsWith(u"Rivillä 2 on "_s)) << error.toStdString();
+        EXPECT_EQ(bytesOf(file), old);
+    }
+}
+
+TEST_F(TextFileTest, writeToAMissingFolderFailsWithAMessage)
+{
+    QString error;
+    const QString file = path(u"Tehtavat/Luonto.txt"_s);
+    EXPECT_FALSE(kp::writeTextLines(file, {u"A"_s}, &error));
+    EXPECT_EQ(error, u"Tiedostoa \"%1\" ei voi kirjoittaa: kansiota ei ole."_s.arg(file));
+}
+
+TEST_F(TextFileTest, appendKeepsEveryOtherLineByteForByteAndEndsAllWithCrLf)
+{
+    // An undefined byte (0x81) and Windows-1252 letters must survive the rewrite untouched.
+    const QString file = fileWith("EKA\r\nTOKA \x81\xC4\nKOLMAS\rNELJ\xC4S");
+    QString error;
+    ASSERT_TRUE(kp::appendRecord(file, u"UUSI ÄÖ"_s, &error)) << error.toStdString();
+    EXPECT_EQ(bytesOf(file), QByteArray("EKA\r\nTOKA \x81\xC4\r\nKOLMAS\r\nNELJ\xC4S\r\nUUSI \xC4\xD6\r\n"));
+}
+
+TEST_F(TextFileTest, appendToAnEmptyFileWritesTheOneRecord)
+{
+    const QString file = fileWith("");
+    QString error;
+    ASSERT_TRUE(kp::appendRecord(file, u"A"_s, &error)) << error.toStdString();
+    EXPECT_EQ(bytesOf(file), QByteArray("A\r\n"));
+}
+
+TEST_F(TextFileTest, appendNeverCreatesAMissingFile)
+{
+    const QString file = path(u"Kasvit.txt"_s);
+    QString error;
+    EXPECT_FALSE(kp::appendRecord(file, u"A"_s, &error));
+    EXPECT_EQ(error, u"Tiedostoa \"%1\" ei voi lukea: tiedostoa ei ole."_s.arg(file));
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(TextFileTest, appendRefusesAnUnencodableRecordAndLeavesTheFile)
+{
+    const QString file = fileWith("VANHA\r\n");
+    QString error;
+    EXPECT_FALSE(kp::appendRecord(file, u"ŁÓDŹ"_s, &error));
+    EXPECT_EQ(error, u"Tehtävässä on merkki \"Ł\" (U+0141), jota ei voi tallentaa Windows-1252-tekstinä."_s);
+    EXPECT_EQ(bytesOf(file), QByteArray("VANHA\r\n"));
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+#include "TopicRules.h"
+
+#include "puzzles/TopicPath.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kp::check {
+
+bool isReservedTopic(const QString& topic)
+{
+    return topic.compare(u"bonus"_s, Qt::CaseInsensitive) == 0;
+}
+
+QStringList checkTopic(const QString& topic)
+{
+    QStringList messages;
+    QString why;
+    if (!topicIsSafe(topic, &why))
+        messages.append(u"aihe \"%1\" ei kelpaa tiedoston nimeksi: %2"_s.arg(topic, why));
+    if (topic.size() > TopicMax)
+        messages.append(u"aihe \"%1\" on yli 17 merkkiä"_s.arg(topic));
+    if (isReservedTopic(topic))
+        messages.append(u"aihe \"%1\" on varattu bonustehtävien tiedostolle"_s.arg(topic));
+    return messages;
+}
+
+} // namespace kp::check
