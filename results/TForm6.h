@@ -1,0 +1,18 @@
+#pragma once
+#include "shell/FixedDialog.h"
+
+namespace kp {
+
+// "Ranking lista": the three best bonus players.
+class TForm6 final : public FixedDialog {
+    Q_OBJECT
+public:
+    explicit TForm6(QWidget* parent)
+        : FixedDialog(parent, "Form6", QStringLiteral("Ranking lista"), QSize(320, 213), 0x008000)
+    {
+        setWindowFlag(Qt::WindowStaysOnTopHint);
+        move(200, 108);
+    }
+};
+
+} // namespace kp

@@ -1,0 +1,105 @@
+#include "stage/BoardView.h"
+#include "shell/Pictures.h"
+#include "stage/art/StageArt.h"
+#include <QPainter>
+
+namespace kp {
+
+namespace {
+constexpr QSize BoardSize{449, 225};
+constexpr QSize HostessSize{97, 219};
+constexpr QRect Banner{105, 144, 243, 26};
+
+QColor rgb(quint32 c)
+{
+    return QColor::fromRgb(c);
+}
+
+// "Courier New" 18 point bold, as a pixel size so it is the same at every screen resolution.
+QFont boardFont()
+{
+    QFont f(QStringLiteral("Courier New"));
+    f.setPixelSize(24);
+    f.setBold(true);
+    return f;
+}
+
+QRect cellRect(int i)
+{
+    return {46 + 28 * (i % BoardColumns), 3 + 33 * (i / BoardColumns), 25, 30};
+}
+
+const char* poseName(Pose pose, bool alternate)
+{
+    static const char* names[] = {"", "u1", "u2", "u3", "u4", "u5", "u6"};
+    static const char* alternates[] = {"", "uu1", "uu2", "uu3", "uu4", "uu5", "uu6"};
+    return (alternate ? alternates : names)[static_cast<int>(pose)];
+}
+} // namespace
+
+void paintBoardPicture(QPainter& p, const Board& board)
+{
+    p.drawPixmap(0, 0, Pictures::instance().drawn(QStringLiteral("stage"), BoardSize, p.device()->devicePixelRatioF(),
+                                                   [](QPainter& q) { paintStage(q); }));
+    p.setFont(boardFont());
+    for (int i = 0; i < BoardCells; ++i) {
+        const BoardCell& c = board.cell(i);
+        const QRect r = cellRect(i);
+        p.fillRect(r, rgb(c.fill));
+        if (!c.text.isEmpty()) {
+            p.setPen(rgb(colour::Blue));
+            p.drawText(r, Qt::AlignCenter, c.text);
+        }
+    }
+    p.fillRect(Banner, rgb(colour::Blue));
+    p.setPen(Qt::white);
+    // The topic is centred for 14-pixel characters in an 18-character field, as the banner always was.
+    const int x = 108 + 7 * (18 - int(board.banner().size()));
+    p.drawText(QRect(x, Banner.top(), BoardSize.width() - x, Banner.height()), Qt::AlignLeft | Qt::AlignVCenter,
+               board.banner());
+}
+
+BoardView::BoardView(const Board& board, QWidget* parent) : QWidget(parent), board_(board)
+{
+    setObjectName(QStringLiteral("teht"));
+    setFixedSize(BoardSize);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BoardView::sync()
+{
+    if (board_.revision() != seenRevision_) {
+        seenRevision_ = board_.revision();
+        update();
+    }
+}
+
+void BoardView::renderBoard(qreal dpr)
+{
+    if (drawnRevision_ == board_.pictureRevision() && picture_.devicePixelRatio() == dpr)
+        return;
+    if (picture_.size() != BoardSize * dpr) {
+        picture_ = QPixmap(BoardSize * dpr);
+        picture_.setDevicePixelRatio(dpr);
+    }
+    QPainter p(&picture_);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    paintBoardPicture(p, board_);
+    drawnRevision_ = board_.pictureRevision();
+}
+
+void BoardView::paintEvent(QPaintEvent*)
+{
+    const qreal dpr = devicePixelRatioF();
+    renderBoard(dpr);
+    QPainter p(this);
+    p.drawPixmap(0, 0, picture_);
+    if (board_.overlayVisible() && board_.pose() != Pose::None) {
+        const QPixmap sprite =
+            Pictures::instance().svg(QString::fromLatin1(poseName(board_.pose(), alternate_)), HostessSize, dpr);
+        p.drawPixmap(board_.poseX(), 0, sprite);
+    }
+}
+
+} // namespace kp

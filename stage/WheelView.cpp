@@ -1,0 +1,109 @@
+#include "stage/WheelView.h"
+#include "shell/Pictures.h"
+#include "stage/art/WheelArt.h"
+#include <QPainter>
+
+namespace kp {
+
+namespace {
+constexpr QSize WheelSize{230, 100};
+
+// The design boxes of the nine captions in the main window and their angles; each caption is
+// centred on its box, which sits on its wedge.
+struct CaptionPlace {
+    QRect box;
+    double angle;
+};
+constexpr CaptionPlace Places[10] = {
+    {{}, 0},
+    {{131, 315, 24, 22}, 170}, {{138, 288, 28, 26}, 150}, {{157, 267, 28, 28}, 130},
+    {{183, 254, 32, 50}, 110}, {{213, 250, 18, 48}, 90},  {{227, 254, 32, 50}, 70},
+    {{241, 268, 44, 46}, 48},  {{254, 288, 50, 38}, 29},  {{260, 318, 50, 24}, 8},
+};
+constexpr int CaptionSide = 56; // room for the longest caption at any angle
+
+QPixmap frame(int k, qreal dpr)
+{
+    return Pictures::instance().drawn(QStringLiteral("r%1").arg(k), wheelFrameSize, dpr,
+                                      [k](QPainter& p) { paintWheelFrame(p, k); });
+}
+} // namespace
+
+WheelView::WheelView(const WheelModel& wheel, QWidget* parent) : QWidget(parent), wheel_(wheel)
+{
+    setObjectName(QStringLiteral("r"));
+    setFixedSize(WheelSize);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void WheelView::paintEvent(QPaintEvent*)
+{
+    const qreal dpr = devicePixelRatioF();
+    Pictures& pics = Pictures::instance();
+    QPainter p(this);
+    p.drawPixmap(0, 0, frame(wheel_.frame, dpr));
+    p.drawPixmap(198, 0, pics.drawn(QStringLiteral("Image6"), rayStripSize, dpr, [](QPainter& q) { paintRayStrip(q); }));
+    const int which = wheel_.pointer;
+    p.drawPixmap(160, 60, pics.drawn(QStringLiteral("rp%1").arg(which), pointerSize, dpr,
+                                     [which](QPainter& q) { paintPointer(q, which); }));
+}
+
+void WheelView::mousePressEvent(QMouseEvent*)
+{
+    Q_EMIT clicked();
+}
+
+RotatedLabel::RotatedLabel(int index, QWidget* parent) : QWidget(parent), angle_(Places[index].angle)
+{
+    setObjectName(QStringLiteral("rn%1").arg(index));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    const QPoint centre = Places[index].box.center();
+    setGeometry(centre.x() - CaptionSide / 2, centre.y() - CaptionSide / 2, CaptionSide, CaptionSide);
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(13);
+    f.setBold(true);
+    setFont(f);
+}
+
+void RotatedLabel::setCaption(const QString& caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    update();
+}
+
+void RotatedLabel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(Qt::black);
+    p.translate(width() / 2.0, height() / 2.0);
+    p.rotate(-angle_);
+    const QRectF box(-CaptionSide / 2.0, -CaptionSide / 2.0, CaptionSide, CaptionSide);
+    p.drawText(box, Qt::AlignCenter, caption_);
+}
+
+GaugeView::GaugeView(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Gau"));
+    setGeometry(357, 334, 101, 5);
+}
+
+void GaugeView::setValue(int value)
+{
+    value = std::clamp(value, 0, 10);
+    if (value == value_)
+        return;
+    value_ = value;
+    update();
+}
+
+void GaugeView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0x008000));
+    p.fillRect(QRectF(0, 0, width() * value_ / 10.0, height()), QColor(0x0000FF));
+}
+
+} // namespace kp

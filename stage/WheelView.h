@@ -1,0 +1,55 @@
+#pragma once
+#include "stage/Wheel.h"
+#include <QWidget>
+
+namespace kp {
+
+// The wheel picture `r`: the frame last drawn, the ray strip beside it and the pointer on top.
+class WheelView final : public QWidget {
+    Q_OBJECT
+public:
+    WheelView(const WheelModel& wheel, QWidget* parent);
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+
+private:
+    const WheelModel& wheel_;
+};
+
+// One segment caption of the wheel, `rn1`..`rn9`: bold Arial 13 px, black, drawn turned
+// counter-clockwise by its angle and centred on its wedge, over the wheel. Clicks go through.
+class RotatedLabel final : public QWidget {
+    Q_OBJECT
+public:
+    RotatedLabel(int index, QWidget* parent);
+    void setCaption(const QString& caption);
+    const QString& caption() const { return caption_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString caption_;
+    double angle_;
+};
+
+// The move gauge `Gau`: a blue bar on green, 0..10, no border, no text.
+class GaugeView final : public QWidget {
+    Q_OBJECT
+public:
+    explicit GaugeView(QWidget* parent);
+    void setValue(int value);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    int value_ = 0;
+};
+
+} // namespace kp
