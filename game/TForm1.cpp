@@ -2,6 +2,7 @@
 #include "shell/Pictures.h"
 #include "shell/Widgets.h"
 #include "stage/BoardView.h"
+#include "stage/LetterTile.h"
 #include "stage/WheelView.h"
 #include <QCloseEvent>
 #include <QIcon>
@@ -134,15 +135,10 @@ void TForm1::buildPanels(QWidget* client)
     Panel2_ = buildPanel(client, "Panel2", QRect(465, 240, 88, 99), "Label69", QStringLiteral("Vokaalit"));
     auto addTiles = [this](QFrame* panel, const auto& specs, auto& labels, bool vowel) {
         for (int k = 0; k < int(specs.size()); ++k) {
-            auto* tile = new ClickLabel(panel);
+            auto* tile = new LetterTile(tileLetter(specs[k]), panel);
             tile->setObjectName(QString::fromLatin1(specs[k].name));
             tile->setGeometry(tileX(k), tileY(k), 20, 20);
-            tile->setFont(courier(20, true));
-            tile->setAlignment(Qt::AlignCenter);
-            tile->setText(tileLetter(specs[k]));
-            tile->setCursor(Qt::PointingHandCursor);
-            paint(tile, colour::Blue, colour::White);
-            connect(tile, &ClickLabel::clicked, this, [this, vowel, k] { forward([=, this] { game_.tileClick(vowel, k); }); });
+            connect(tile, &LetterTile::clicked, this, [this, vowel, k] { forward([=, this] { game_.tileClick(vowel, k); }); });
             labels[k] = tile;
         }
     };

@@ -13,6 +13,7 @@ class QToolButton;
 namespace kp {
 
 class BoardView;
+class LetterTile;
 class GaugeView;
 class RotatedLabel;
 class WheelView;
@@ -53,8 +54,8 @@ private:
     GaugeView* Gau_ = nullptr;
     QFrame* Panel3_ = nullptr;
     QFrame* Panel2_ = nullptr;
-    std::array<QLabel*, ConsonantTiles.size()> consonants_{};
-    std::array<QLabel*, VowelTiles.size()> vowels_{};
+    std::array<LetterTile*, ConsonantTiles.size()> consonants_{};
+    std::array<LetterTile*, VowelTiles.size()> vowels_{};
     PerPlayer<QLabel*> names_{};
     PerPlayer<QLabel*> scores_{};
     PerPlayer<QLabel*> markers_{};

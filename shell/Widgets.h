@@ -3,19 +3,6 @@
 
 namespace kp {
 
-// A label that reports a click (letter tiles, web links).
-class ClickLabel final : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-
-Q_SIGNALS:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent*) override { Q_EMIT clicked(); }
-};
-
 // The faces the windows use, as pixel sizes so they are the same at every resolution.
 // "Courier" of the old designs is drawn with "Courier New".
 QFont courier(int pixels, bool bold = false);

@@ -1,0 +1,120 @@
+#include "game/TForm1.h"
+#include "support/Fixtures.h"
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QToolButton>
+#include <QImage>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace kp;
+using namespace kp::test;
+
+namespace {
+QColor at(const QImage& image, int x, int y)
+{
+    return image.pixelColor(x, y);
+}
+
+struct Window {
+    explicit Window(const QStringList& records = {kissaJaKoira()}) : t(records), form(t.game()) {}
+    QWidget* client() { return form.centralWidget(); }
+    QImage grab() { return client()->grab().toImage(); }
+    template <typename T>
+    T* find(const char* name) { return form.findChild<T*>(QString::fromLatin1(name)); }
+    TableFixture t;
+    TForm1 form;
+};
+} // namespace
+
+TEST(View, theMainWindowHasItsClientSizeAndEveryControlItsPlace)
+{
+    Window w;
+    EXPECT_EQ(w.client()->size(), QSize(561, 402));
+    EXPECT_EQ(w.form.windowTitle(), QStringLiteral("Kiepura 2001"));
+    const std::pair<const char*, QRect> places[] = {
+        {"teht", {8, 8, 449, 225}},      {"t1", {8, 240, 105, 25}},      {"t2", {8, 272, 105, 25}},
+        {"t3", {8, 315, 105, 25}},       {"r", {120, 240, 230, 100}},    {"think", {352, 240, 105, 56}},
+        {"Gau", {357, 334, 101, 5}},     {"Panel3", {465, 8, 88, 197}},  {"Panel2", {465, 240, 88, 99}},
+        {"Label38", {8, 347, 16, 48}},   {"Label1", {24, 347, 129, 24}}, {"Label33", {24, 371, 129, 24}},
+        {"Label39", {160, 347, 16, 48}}, {"Label2", {176, 347, 129, 24}}, {"Label34", {176, 371, 129, 24}},
+        {"Label40", {312, 347, 16, 48}}, {"Label3", {328, 347, 129, 24}}, {"Label35", {328, 371, 129, 24}},
+        {"Label36", {473, 349, 68, 24}}, {"Label37", {473, 371, 68, 24}}, {"Label31", {56, 168, 20, 20}},
+        {"Label11", {32, 72, 20, 20}},
+    };
+    for (const auto& [name, rect] : places) {
+        QWidget* widget = w.find<QWidget>(name);
+        ASSERT_NE(widget, nullptr) << name;
+        EXPECT_EQ(widget->geometry(), rect) << name;
+    }
+    for (const char* name : {"t1", "t2", "t3", "Panel2", "Panel3"})
+        EXPECT_FALSE(w.find<QWidget>(name)->isEnabled()) << name;
+    EXPECT_EQ(w.find<QToolButton>("t1")->toolTip(), QStringLiteral("Pyöräytä"));
+}
+
+TEST(View, aGrabShowsTheWindowColoursAtKnownPoints)
+{
+    Window w;
+    w.form.show();
+    const QImage image = w.grab();
+    EXPECT_EQ(at(image, 470, 222), QColor(0x008000)) << "window green";
+    EXPECT_EQ(at(image, 26, 349), QColor(0x000080)) << "navy name box";
+    EXPECT_EQ(at(image, 26, 393), QColor(0x000080)) << "navy score box";
+    EXPECT_EQ(at(image, 465 + 9, 8 + 25), QColor(0x0000FF)) << "blue consonant tile";
+    EXPECT_EQ(at(image, 465 + 9, 240 + 25), QColor(0x0000FF)) << "blue vowel tile";
+    EXPECT_EQ(at(image, 10, 360), QColor(0x808000)) << "player 1 marker idle";
+    EXPECT_EQ(at(image, 162, 360), QColor(0x000055));
+    EXPECT_EQ(at(image, 314, 360), QColor(0x800000));
+
+    w.t.start();
+    w.form.sync();
+    const QImage playing = w.grab();
+    EXPECT_EQ(at(playing, 10, 360), QColor(0xFFFF00)) << "player 1 lit";
+    // An empty cell of the laid-out board is blue, a hidden letter light grey.
+    EXPECT_EQ(at(playing, 8 + 46 + 2, 8 + 3 + 2), QColor(0x0000FF));
+    EXPECT_EQ(at(playing, 8 + 46 + 28 * 3 + 2, 8 + 3 + 33 + 2), QColor(0xF2F2F2));
+}
+
+TEST(View, aClickOnAnActiveTileReachesTheGame)
+{
+    Window w;
+    w.t.start();
+    Game& g = w.t.game();
+    g.form1.Panel3.setActive(true);
+    g.form1.r.rn[9] = QStringLiteral("500");
+    w.form.sync();
+    w.form.show();
+    QTest::mouseClick(w.find<QWidget>("Label16"), Qt::LeftButton); // K
+    EXPECT_EQ(g.form1.Label36, QStringLiteral("K 2"));
+    EXPECT_EQ(g.s.roundscore[1], 1000);
+    EXPECT_FALSE(w.find<QWidget>("Label16")->isVisible());
+    EXPECT_EQ(w.find<QLabel>("Label36")->text(), QStringLiteral("K 2"));
+    const QImage image = w.grab();
+    EXPECT_EQ(at(image, 8 + 46 + 28 * 3 + 2, 8 + 3 + 33 + 2), QColor(0xFFFFFF)) << "the found K is lit white";
+}
+
+TEST(View, theMenuHasEveryItemInOrder)
+{
+    Window w;
+    QStringList captions;
+    for (QAction* top : w.form.menuBar()->actions()) {
+        captions << top->text();
+        for (QAction* a : top->menu()->actions()) {
+            captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            if (a->menu())
+                for (QAction* sub : a->menu()->actions())
+                    captions << QStringLiteral(">") + sub->text() + (sub->isChecked() ? QStringLiteral("*") : QString());
+        }
+    }
+    EXPECT_EQ(captions.join(u'|'), QStringLiteral("&Peli|&Uusi...|&Ranking lista...|&Asetukset|>&Nopeat tietokoneet|>&Äänet*|"
+                                                  "&Lisää tehtävä...|-|L&opeta|&Ohje|&Säännöt...|-|&Kuurasoft internet...|-|&Tietoja..."));
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
