@@ -1,6 +1,7 @@
 // Kiepura 2001: a Finnish word-puzzle game with a prize wheel, for three players.
 #include "game/GameWindows.h"
 #include "shell/DataFolder.h"
+#include "shell/Pictures.h"
 #include <QApplication>
 #include <cstdio>
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Kuurasoft"));
     if (kp::enterDataFolder().isEmpty())
         std::fprintf(stderr, "Pelin tiedostoja (Aiheet.txt) ei löydy ohjelman vierestä.\n");
+    kp::Pictures::instance().useCacheOfThisProgram();
     kp::GameWindows windows;
     windows.form1().show();
     return QApplication::exec();

@@ -15,13 +15,25 @@ GameWindows::GameWindows()
       game_(Ports{*this, sound_, chance_, *this, *this})
 {
     form1_ = std::make_unique<TForm1>(game_);
+    form1_->onAbout = [this] { dialogs(); form5_->show(); };
+    // The six dialogs follow the main window in their fixed order as soon as it is on the
+    // screen, so the players see the game at once; then the sound output opens.
+    form1_->onFirstPaint = [this] {
+        dialogs();
+        sound_.open();
+    };
+}
+
+void GameWindows::dialogs()
+{
+    if (form7_)
+        return;
     form2_ = new TForm2(form1_.get());
     form3_ = new TForm3(game_, form1_.get());
     form4_ = new TForm4(form1_.get());
     form5_ = new TForm5(form1_.get());
     form6_ = new TForm6(form1_.get());
     form7_ = new TForm7(form1_.get(), [this] { game_.resultDialogCreated(); });
-    form1_->onAbout = [this] { form5_->show(); };
 }
 
 GameWindows::~GameWindows() = default;
@@ -30,6 +42,7 @@ GameWindows::~GameWindows() = default;
 bool GameWindows::execNewGame()
 {
     form1_->sync();
+    dialogs();
     return form3_->run();
 }
 

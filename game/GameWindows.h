@@ -22,7 +22,8 @@ public:
 
     Game& game() { return game_; }
     TForm1& form1() { return *form1_; }
-    TForm3& form3() { return *form3_; }
+    // Makes the six dialogs, once, in their order.
+    void dialogs();
 
     bool execNewGame() override;
     void message(const QString& text) override;

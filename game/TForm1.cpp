@@ -33,14 +33,14 @@ struct ScoreSpec {
 constexpr ScoreSpec Score[4] = {{}, {"Label38", "Label1", "Label33", 8}, {"Label39", "Label2", "Label34", 160},
                                 {"Label40", "Label3", "Label35", 312}};
 
-// A button picture with its greyed twin for the disabled state, rendered for the screen it is on.
-QIcon buttonIcon(const char* picture, qreal dpr)
+// A button picture with its greyed twin for the disabled state. The icon engine renders each
+// from its SVG when it is first shown, at the screen's pixel ratio.
+QIcon buttonIcon(const char* picture)
 {
     const QSize size(105, 25);
-    QIcon icon;
-    const QString name = QString::fromLatin1(picture);
-    icon.addPixmap(Pictures::instance().svg(name, size, dpr), QIcon::Normal);
-    icon.addPixmap(Pictures::instance().svg(name + QStringLiteral("_off"), size, dpr), QIcon::Disabled);
+    const QString name = QStringLiteral("kuvat/") + QString::fromLatin1(picture);
+    QIcon icon(name + QStringLiteral(".svg"));
+    icon.addFile(name + QStringLiteral("_off.svg"), size, QIcon::Disabled);
     return icon;
 }
 } // namespace
@@ -57,6 +57,7 @@ TForm1::TForm1(Game& game) : game_(game)
     paint(client, colour::Green, colour::Red);
     client->setFont(courier(11));
     setCentralWidget(client);
+    client->installEventFilter(this);
 
     buildBoardAndButtons(client);
     buildWheel(client);
@@ -88,7 +89,7 @@ void TForm1::buildBoardAndButtons(QWidget* client)
         b->setAutoRaise(true);
         b->setCursor(Qt::PointingHandCursor);
         b->setToolTip(QString::fromUtf16(Buttons[k].hint));
-        b->setIcon(buttonIcon(Buttons[k].picture, devicePixelRatioF()));
+        b->setIcon(buttonIcon(Buttons[k].picture));
         b->setIconSize(QSize(105, 25));
         b->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
         b->setEnabled(models[k]->enabled);
@@ -108,7 +109,6 @@ void TForm1::buildWheel(QWidget* client)
     think_ = new QLabel(client);
     think_->setObjectName(QStringLiteral("think"));
     think_->setGeometry(352, 240, 105, 56);
-    think_->setPixmap(Pictures::instance().svg(QStringLiteral("think"), QSize(105, 56), devicePixelRatioF()));
     think_->hide();
 
     Label42_ = makeLabel(client, "Label42", QRect(357, 313, 100, 11), courier(8), Qt::AlignLeft | Qt::AlignVCenter);
@@ -229,6 +229,8 @@ void TForm1::sync()
     }
     for (int k = 1; k <= 9; ++k)
         rn_[k]->setCaption(m.r.rn[k]);
+    if (m.thinkVisible && think_->pixmap().isNull())
+        think_->setPixmap(Pictures::instance().svg(QStringLiteral("think"), QSize(105, 56), devicePixelRatioF()));
     think_->setVisible(m.thinkVisible);
     Label42_->setVisible(m.Label42.visible);
     Gau_->setValue(m.Gau);
@@ -252,6 +254,14 @@ void TForm1::sync()
     Uusi1_->setEnabled(m.Uusi1.enabled);
     Nopeattietokoneet1_->setChecked(m.Nopeattietokoneet1.checked);
     net1_->setChecked(m.net1.checked);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && onFirstPaint) {
+        QTimer::singleShot(0, this, std::exchange(onFirstPaint, {}));
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // Closing the main window ends the program at any moment, whatever is running.

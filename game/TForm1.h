@@ -28,11 +28,13 @@ public:
     // Brings every control up to the game's state; called after each event and before anything blocks.
     void sync();
 
-    // The game calls these through the window's ports.
     std::function<void()> onAbout;
+    // Runs once, right after the window has first been painted.
+    std::function<void()> onFirstPaint;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildBoardAndButtons(QWidget* client);

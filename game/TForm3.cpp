@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QStyle>
 
 namespace kp {
 
@@ -71,12 +70,12 @@ TForm3::TForm3(Game& game, QWidget* parent)
     bevel->setGeometry(0, 329, 441, 2);
     bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
 
-    auto* cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Peruuta"), this);
+    auto* cancel = new QPushButton(QStringLiteral("Peruuta"), this);
     cancel->setObjectName(QStringLiteral("BitBtn2"));
     cancel->setGeometry(248, 337, 87, 27);
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    ok_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("BitBtn1"));
     ok_->setGeometry(344, 337, 86, 27);
     ok_->setDefault(true);

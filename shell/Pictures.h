@@ -20,9 +20,19 @@ public:
 
     static Pictures& instance();
 
+    // Pictures rendered in an earlier run are kept as PNG files in `folder` and read back instead
+    // of being drawn again; `version` names the program build that drew them (an empty folder
+    // keeps them in memory only).
+    void setDiskCache(const QString& folder, const QString& version);
+    // The user's cache folder, with this program's own build as the version.
+    void useCacheOfThisProgram();
+
 private:
     QPixmap render(QSize logical, qreal dpr, const std::function<void(QPainter&)>& paint);
+    QString diskName(const QString& id) const;
     QHash<QString, QPixmap> cache_;
+    QString folder_;
+    QString version_;
 };
 
 } // namespace kp

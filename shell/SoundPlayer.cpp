@@ -23,8 +23,13 @@ QString SoundPlayer::fileOf(Cue cue)
     return QStringLiteral("aanet/") + QString::fromUtf16(CueFiles[static_cast<std::size_t>(cue)]);
 }
 
-SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent)
+SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
+
+void SoundPlayer::open()
 {
+    if (opened_)
+        return;
+    opened_ = true;
     if (QMediaDevices::defaultAudioOutput().isNull()) {
         warn(QStringLiteral("Äänilaitetta ei löydy: peli on hiljaa."));
         return;
@@ -43,6 +48,8 @@ SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent)
         });
         e->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
         effects_[k] = e;
+        if (pending_[k])
+            e->play();
     }
 }
 
@@ -50,12 +57,14 @@ SoundPlayer::~SoundPlayer() = default;
 
 void SoundPlayer::play(Cue cue)
 {
+    pending_[static_cast<std::size_t>(cue)] = !opened_;
     if (QSoundEffect* e = effect(cue))
         e->play();
 }
 
 void SoundPlayer::stop(Cue cue)
 {
+    pending_[static_cast<std::size_t>(cue)] = false;
     if (QSoundEffect* e = effect(cue))
         e->stop();
 }

@@ -17,6 +17,10 @@ public:
     explicit SoundPlayer(QObject* parent = nullptr);
     ~SoundPlayer() override;
 
+    // Opens the sound output and the eight files. The game calls it as soon as its window is on
+    // the screen; a cue started before that plays once its file is open.
+    void open();
+
     void play(Cue cue) override;
     void stop(Cue cue) override;
     void rewind(Cue cue) override;
@@ -25,6 +29,8 @@ public:
 
 private:
     QSoundEffect* effect(Cue cue) const { return effects_[static_cast<std::size_t>(cue)]; }
+    bool opened_ = false;
+    std::array<bool, 8> pending_{};
     std::array<QSoundEffect*, 8> effects_{};
 };
 

@@ -25,7 +25,6 @@ TForm5::TForm5(QWidget* parent)
     logo->setObjectName(QStringLiteral("Image1"));
     logo->setGeometry(2, 2, 197, 205);
     logo->setAlignment(Qt::AlignCenter);
-    logo->setPixmap(Pictures::instance().svg(QStringLiteral("logo"), QSize(197, 205), devicePixelRatioF()));
 
     auto* memo = new QPlainTextEdit(this);
     memo->setObjectName(QStringLiteral("Memo1"));
@@ -59,6 +58,10 @@ TForm5::TForm5(QWidget* parent)
 
 void TForm5::showEvent(QShowEvent* event)
 {
+    // The logo is drawn when it is first needed, not while the game starts.
+    auto* logo = findChild<QLabel*>(QStringLiteral("Image1"));
+    if (logo->pixmap().isNull())
+        logo->setPixmap(Pictures::instance().svg(QStringLiteral("logo"), QSize(197, 205), devicePixelRatioF()));
     Label2_->setText(QStringLiteral("Ver:1.3"));
     FixedDialog::showEvent(event);
 }

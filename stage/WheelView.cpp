@@ -73,15 +73,22 @@ void RotatedLabel::setCaption(const QString& caption)
     update();
 }
 
+// Turned text is slow to draw, and the wheel has few texts: each is drawn once per angle.
 void RotatedLabel::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(Qt::black);
-    p.translate(width() / 2.0, height() / 2.0);
-    p.rotate(-angle_);
-    const QRectF box(-CaptionSide / 2.0, -CaptionSide / 2.0, CaptionSide, CaptionSide);
-    p.drawText(box, Qt::AlignCenter, caption_);
+    const QString key = QStringLiteral("rn:%1:%2").arg(caption_).arg(angle_);
+    const QFont face = font();
+    const QString text = caption_;
+    const double angle = angle_;
+    const QPixmap picture = Pictures::instance().drawn(key, size(), devicePixelRatioF(), [&](QPainter& p) {
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setFont(face);
+        p.setPen(Qt::black);
+        p.translate(CaptionSide / 2.0, CaptionSide / 2.0);
+        p.rotate(-angle);
+        p.drawText(QRectF(-CaptionSide / 2.0, -CaptionSide / 2.0, CaptionSide, CaptionSide), Qt::AlignCenter, text);
+    });
+    QPainter(this).drawPixmap(0, 0, picture);
 }
 
 GaugeView::GaugeView(QWidget* parent) : QWidget(parent)

@@ -1,0 +1,54 @@
+#pragma once
+// Time from the launcher's clock reading to the first painted window, and the peak memory then.
+// The launcher passes its CLOCK_REALTIME in nanoseconds as the first argument, so the time
+// includes loading the program and its libraries.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <sys/resource.h>
+
+namespace kp::bench {
+
+inline long long nowNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+// Prints "<ms> <peak kB>" after the watched widget's first paint and quits.
+class FirstPaint final : public QObject {
+public:
+    explicit FirstPaint(long long launchedNs) : launched_(launchedNs) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !done_) {
+            done_ = true;
+            QTimer::singleShot(0, [this] {
+                rusage usage{};
+                getrusage(RUSAGE_SELF, &usage);
+                std::printf("%.2f %ld\n", double(nowNs() - launched_) / 1e6, usage.ru_maxrss);
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    long long launched_;
+    bool done_ = false;
+};
+
+inline long long launchedAt(int argc, char** argv)
+{
+    return argc > 1 ? std::atoll(argv[1]) : nowNs();
+}
+
+} // namespace kp::bench

@@ -1,0 +1,20 @@
+// Start-up of the game itself, up to the first painted main window.
+#include "FirstPaint.h"
+#include "game/GameWindows.h"
+#include "shell/DataFolder.h"
+#include "shell/Pictures.h"
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    const long long launched = kp::bench::launchedAt(argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kiepura 2001"));
+    kp::enterDataFolder();
+    if (!qEnvironmentVariableIsSet("NOCACHE")) kp::Pictures::instance().useCacheOfThisProgram();
+    kp::GameWindows windows;
+    kp::bench::FirstPaint probe(launched);
+    windows.form1().centralWidget()->installEventFilter(&probe);
+    windows.form1().show();
+    return QApplication::exec();
+}
