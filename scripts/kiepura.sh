@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Kiepura 2001 on Debian 12: installs what is missing, builds, and plays or tests.
+#   bash scripts/kiepura.sh play   install, build and start the game
+#   bash scripts/kiepura.sh test   install, build (normal and with ASan+UBSan) and run every test
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev
+          libqt6svg6 libgl-dev libgtest-dev libbenchmark-dev fonts-liberation2)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  echo "Asennetaan: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() { # build <dir> <cmake options...>
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir"
+}
+
+case "${1:-}" in
+play)
+  install_missing
+  build build -DCMAKE_BUILD_TYPE=Release -DKIEPURA_TESTS=OFF -DKIEPURA_BENCHMARKS=OFF
+  exec build/kiepura
+  ;;
+test)
+  install_missing
+  export QT_QPA_PLATFORM=offscreen
+  build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  ctest --test-dir build --output-on-failure -j"$(nproc)"
+  build build-asan -DCMAKE_BUILD_TYPE=Debug -DKIEPURA_SANITIZE=ON -DKIEPURA_BENCHMARKS=OFF
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+  ;;
+*)
+  echo "käyttö: bash scripts/kiepura.sh play|test" >&2
+  exit 2
+  ;;
+esac
