@@ -133,10 +133,10 @@ void TForm1::buildPanels(QWidget* client)
 {
     Panel3_ = buildPanel(client, "Panel3", QRect(465, 8, 88, 197), "Label68", QStringLiteral("Konsonantit"));
     Panel2_ = buildPanel(client, "Panel2", QRect(465, 240, 88, 99), "Label69", QStringLiteral("Vokaalit"));
-    auto addTiles = [this](QFrame* panel, const auto& specs, auto& labels, bool vowel) {
-        for (int k = 0; k < int(specs.size()); ++k) {
-            auto* tile = new LetterTile(tileLetter(specs[k]), panel);
-            tile->setObjectName(QString::fromLatin1(specs[k].name));
+    auto addTiles = [this](QFrame* panel, const auto& tiles, auto& labels, bool vowel) {
+        for (int k = 0; k < int(tiles.size()); ++k) {
+            auto* tile = new LetterTile(tileLetter(tiles[k]), panel);
+            tile->setObjectName(QString::fromLatin1(tiles[k].name));
             tile->setGeometry(tileX(k), tileY(k), 20, 20);
             connect(tile, &LetterTile::clicked, this, [this, vowel, k] { forward([=, this] { game_.tileClick(vowel, k); }); });
             labels[k] = tile;

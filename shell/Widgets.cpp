@@ -2,22 +2,25 @@
 
 namespace kp {
 
-QFont courier(int pixels, bool bold)
+namespace {
+QFont face(const QString& family, QFont::StyleHint hint, int pixels, bool bold)
 {
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::TypeWriter);
+    QFont f(family);
+    f.setStyleHint(hint);
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;
 }
+} // namespace
+
+QFont courier(int pixels, bool bold)
+{
+    return face(QStringLiteral("Courier New"), QFont::TypeWriter, pixels, bold);
+}
 
 QFont arial(int pixels, bool bold)
 {
-    QFont f(QStringLiteral("Arial"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
+    return face(QStringLiteral("Arial"), QFont::SansSerif, pixels, bold);
 }
 
 void paint(QWidget* w, quint32 background, quint32 text)

@@ -1,5 +1,6 @@
 #include "stage/BoardView.h"
 #include "shell/Pictures.h"
+#include "shell/Widgets.h"
 #include "stage/art/StageArt.h"
 #include <QPainter>
 
@@ -18,10 +19,7 @@ QColor rgb(quint32 c)
 // "Courier New" 18 point bold, as a pixel size so it is the same at every screen resolution.
 QFont boardFont()
 {
-    QFont f(QStringLiteral("Courier New"));
-    f.setPixelSize(24);
-    f.setBold(true);
-    return f;
+    return courier(24, true);
 }
 
 QRect cellRect(int i)

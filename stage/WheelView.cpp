@@ -1,5 +1,6 @@
 #include "stage/WheelView.h"
 #include "shell/Pictures.h"
+#include "shell/Widgets.h"
 #include "stage/art/WheelArt.h"
 #include <QPainter>
 
@@ -59,10 +60,7 @@ RotatedLabel::RotatedLabel(int index, QWidget* parent) : QWidget(parent), angle_
     setAttribute(Qt::WA_TransparentForMouseEvents);
     const QPoint centre = Places[index].box.center();
     setGeometry(centre.x() - CaptionSide / 2, centre.y() - CaptionSide / 2, CaptionSide, CaptionSide);
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(13);
-    f.setBold(true);
-    setFont(f);
+    setFont(arial(13, true));
 }
 
 void RotatedLabel::setCaption(const QString& caption)

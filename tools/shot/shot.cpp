@@ -1,7 +1,8 @@
 // Screenshots of the game in a few states, for looking at what it draws:
-//   kiepura-shot <out.png> start|newgame|layout|spin|walk
-// "layout", "spin" and "walk" start a game of three human players through the real new-game
-// dialog; "walk" then calls the first consonant of the answer that is on the board.
+//   kiepura-shot <out.png> start|newgame|layout|spin|walk|move
+// All but "start" and "newgame" start a game of three human players through the real new-game
+// dialog; "walk" then calls a consonant of the answer, "move" waits until the walk has ended
+// and the move timer runs.
 #include "game/GameWindows.h"
 #include "puzzles/Records.h"
 #include "shell/DataFolder.h"
@@ -44,14 +45,22 @@ void startGame(kp::GameWindows& w)
     w.form1().sync();
 }
 
-QString firstConsonantOnBoard(const kp::Game& g)
+// Calls the first consonant of the answer that is on the board, as if the wheel had stopped on
+// 500 and the player had clicked its tile.
+void callConsonant(kp::Game& g)
 {
+    g.form1.r.rn[9] = QStringLiteral("500");
+    g.form1.setMoveButtons(false);
+    g.form1.Panel3.setActive(true);
     for (int i = 0; i < kp::BoardCells; ++i) {
         const QString c = g.s.Memo1.value(i);
-        if (c.size() == 1 && kp::isConsonant(c.front()))
-            return c;
+        for (int k = 0; k < int(kp::ConsonantTiles.size()); ++k) {
+            if (kp::tileLetter(kp::ConsonantTiles[k]) == c) {
+                g.tileClick(false, k);
+                return;
+            }
+        }
     }
-    return QStringLiteral("K");
 }
 
 } // namespace
@@ -59,7 +68,7 @@ QString firstConsonantOnBoard(const kp::Game& g)
 int main(int argc, char* argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: kiepura-shot <out.png> start|newgame|layout|spin|walk\n");
+        std::fprintf(stderr, "usage: kiepura-shot <out.png> start|newgame|layout|spin|walk|move\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -87,12 +96,10 @@ int main(int argc, char* argv[])
         g.t1Click();
         w.form1().sync();
         wait(1200);
-    } else if (scene == u"walk") {
-        g.form1.r.rn[9] = QStringLiteral("500");
-        g.form1.Panel3.setActive(true);
-        g.kirjain(firstConsonantOnBoard(g));
+    } else if (scene == u"walk" || scene == u"move") {
+        callConsonant(g);
         w.form1().sync();
-        wait(1400);
+        wait(scene == u"walk" ? 1400 : 4200);
     }
     save(&w.form1(), out);
     return 0;
