@@ -1,75 +1,66 @@
 #include "shell/SoundPlayer.h"
-#include <QAudioDevice>
-#include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QCoreApplication>
+#include <QLibrary>
 #include <cstdio>
 
 namespace kp {
 
 namespace {
-constexpr const char16_t* CueFiles[] = {u"start.wav",     u"Pyöräytys.wav", u"Pyöräytys2.wav", u"Taputus.wav",
-                                        u"Taputus2.wav",  u"Oikein.wav",    u"Väärin.wav",     u"Ohi&Rosvo.wav"};
+using OpenSound = SoundOut* (*)();
 
-void warn(const QString& text)
+// The module beside the program, in an installed library folder, or in the build tree.
+OpenSound findModule(QString& why)
 {
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    const QString app = QCoreApplication::applicationDirPath();
+    for (const QString& dir : {app, app + QStringLiteral("/../lib/kiepura"), QStringLiteral(KIEPURA_SOUND_MODULE_DIR)}) {
+        QLibrary module(dir + QStringLiteral("/kiepura-sound"));
+        if (auto open = reinterpret_cast<OpenSound>(module.resolve("kiepura_open_sound")))
+            return open; // the module stays loaded for the rest of the run
+        why = module.errorString();
+    }
+    return nullptr;
 }
 } // namespace
 
-QString SoundPlayer::fileOf(Cue cue)
-{
-    return QStringLiteral("aanet/") + QString::fromUtf16(CueFiles[static_cast<std::size_t>(cue)]);
-}
-
-SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
+SoundPlayer::SoundPlayer() = default;
+SoundPlayer::~SoundPlayer() = default;
 
 void SoundPlayer::open()
 {
     if (opened_)
         return;
     opened_ = true;
-    if (QMediaDevices::defaultAudioOutput().isNull()) {
-        warn(QStringLiteral("Äänilaitetta ei löydy: peli on hiljaa."));
+    QString why;
+    if (OpenSound openSound = findModule(why)) {
+        players_.reset(openSound());
+    } else {
+        std::fprintf(stderr, "Äänimoduulia ei voi ladata (%s): peli on hiljaa.\n", why.toLocal8Bit().constData());
         return;
     }
-    for (std::size_t k = 0; k < effects_.size(); ++k) {
-        const Cue cue = static_cast<Cue>(k);
-        const QFileInfo file(fileOf(cue));
-        if (!file.isReadable()) {
-            warn(QStringLiteral("Äänitiedostoa \"%1\" ei voi lukea: peli on siltä osin hiljaa.").arg(file.absoluteFilePath()));
-            continue;
-        }
-        auto* e = new QSoundEffect(this);
-        connect(e, &QSoundEffect::statusChanged, this, [e, path = file.absoluteFilePath()] {
-            if (e->status() == QSoundEffect::Error)
-                warn(QStringLiteral("Äänitiedostoa \"%1\" ei voi soittaa: peli on siltä osin hiljaa.").arg(path));
-        });
-        e->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
-        effects_[k] = e;
+    for (std::size_t k = 0; k < pending_.size(); ++k)
         if (pending_[k])
-            e->play();
-    }
+            players_->play(static_cast<Cue>(k));
 }
-
-SoundPlayer::~SoundPlayer() = default;
 
 void SoundPlayer::play(Cue cue)
 {
-    pending_[static_cast<std::size_t>(cue)] = !opened_;
-    if (QSoundEffect* e = effect(cue))
-        e->play();
+    if (players_)
+        players_->play(cue);
+    else
+        pending_[static_cast<std::size_t>(cue)] = !opened_;
 }
 
 void SoundPlayer::stop(Cue cue)
 {
     pending_[static_cast<std::size_t>(cue)] = false;
-    if (QSoundEffect* e = effect(cue))
-        e->stop();
+    if (players_)
+        players_->stop(cue);
 }
 
-// A stopped QSoundEffect always starts again from its beginning.
-void SoundPlayer::rewind(Cue) {}
+void SoundPlayer::rewind(Cue cue)
+{
+    if (players_)
+        players_->rewind(cue);
+}
 
 } // namespace kp
