@@ -11,7 +11,6 @@ namespace kp {
 struct LabelModel {
     QString caption;
     bool visible = true;
-    quint32 colour = colour::Navy;
 };
 
 struct PanelModel {

@@ -13,7 +13,7 @@ struct MainWindowModel {
     ButtonModel t1, t2, t3;
     WheelModel r;
     bool thinkVisible = false;
-    LabelModel Label42{QStringLiteral("Aikaa jäljellä:"), false, colour::Green};
+    LabelModel Label42{QStringLiteral("Aikaa jäljellä:"), false};
     int Gau = 0; // 0..10
 
     PanelModel Panel3; // consonants

@@ -27,11 +27,10 @@ QRect cellRect(int i)
     return {46 + 28 * (i % BoardColumns), 3 + 33 * (i / BoardColumns), 25, 30};
 }
 
-const char* poseName(Pose pose, bool alternate)
+const char* poseName(Pose pose)
 {
     static const char* names[] = {"", "u1", "u2", "u3", "u4", "u5", "u6"};
-    static const char* alternates[] = {"", "uu1", "uu2", "uu3", "uu4", "uu5", "uu6"};
-    return (alternate ? alternates : names)[static_cast<int>(pose)];
+    return names[static_cast<int>(pose)];
 }
 } // namespace
 
@@ -95,7 +94,7 @@ void BoardView::paintEvent(QPaintEvent*)
     p.drawPixmap(0, 0, picture_);
     if (board_.overlayVisible() && board_.pose() != Pose::None) {
         const QPixmap sprite =
-            Pictures::instance().svg(QString::fromLatin1(poseName(board_.pose(), alternate_)), HostessSize, dpr);
+            Pictures::instance().svg(QString::fromLatin1(poseName(board_.pose())), HostessSize, dpr);
         p.drawPixmap(board_.poseX(), 0, sprite);
     }
 }

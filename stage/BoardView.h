@@ -11,8 +11,6 @@ class BoardView final : public QWidget {
     Q_OBJECT
 public:
     BoardView(const Board& board, QWidget* parent);
-    // The hostess pictures u1..u6, or the alternate set.
-    void setAlternateHostess(bool alternate) { alternate_ = alternate; update(); }
     void sync();
 
 protected:
@@ -24,7 +22,6 @@ private:
     QPixmap picture_;
     quint64 drawnRevision_ = ~0ULL;
     quint64 seenRevision_ = ~0ULL;
-    bool alternate_ = false;
 };
 
 // Paints the board picture (stage, cells, banner) at logical size 449 x 225.
