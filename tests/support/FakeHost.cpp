@@ -58,14 +58,6 @@ bool FakeHost::step()
     return true;
 }
 
-int FakeHost::runUntilIdle(int limit)
-{
-    int ticks = 0;
-    while (ticks < limit && step())
-        ++ticks;
-    return ticks;
-}
-
 DataDir::DataDir() : previous_(QDir::currentPath())
 {
     QDir(dir_.path()).mkpath(QStringLiteral("Tehtavat"));

@@ -50,8 +50,6 @@ public:
     qint64 now = 0;
     // Fires the timer that is due first; false when no timer runs.
     bool step();
-    // Fires due timers until none runs or `limit` ticks have passed; returns the ticks fired.
-    int runUntilIdle(int limit = 100000);
     bool running(TimerId id) { return game_->timer(id).enabled(); }
     // Intervals seen at each tick of a timer, in order.
     std::map<TimerId, std::vector<int>> tickIntervals;

@@ -1,0 +1,51 @@
+#include "support/Fixtures.h"
+#include <gtest/gtest.h>
+
+using namespace kp;
+using namespace kp::test;
+
+TEST(Menu, uusiIsOfferedOnlyWhenANewGameMayStart)
+{
+    TableFixture t({kissaJaKoira()});
+    Game& g = t.game();
+    g.Peli1Click();
+    EXPECT_TRUE(g.form1.Uusi1.enabled) << "at start-up";
+
+    t.start();
+    g.Peli1Click();
+    EXPECT_TRUE(g.form1.Uusi1.enabled) << "a human's turn";
+
+    g.t1Click();
+    g.Peli1Click();
+    EXPECT_FALSE(g.form1.Uusi1.enabled) << "during a spin";
+
+    g.s.shown = g.s.lettercount;
+    g.Peli1Click();
+    EXPECT_TRUE(g.form1.Uusi1.enabled) << "the whole answer is on the board";
+
+    g.s.shown = 0;
+    g.form1.plpyorita.setEnabled(false);
+    g.s.iscpu[1] = true;
+    g.Peli1Click();
+    EXPECT_FALSE(g.form1.Uusi1.enabled) << "a computer's turn";
+}
+
+TEST(Menu, fastComputersWarnWhenSwitchedOnOnly)
+{
+    FakeHost host;
+    Game& g = host.game();
+    g.Nopeattietokoneet1Click();
+    EXPECT_TRUE(g.form1.Nopeattietokoneet1.checked);
+    EXPECT_EQ(host.messages,
+              QStringList{QStringLiteral("Nopeilla tietokoneilla pelatessa, peli ei toimi niin hyvin kuin hitailla!")});
+    g.Nopeattietokoneet1Click();
+    EXPECT_FALSE(g.form1.Nopeattietokoneet1.checked);
+    EXPECT_EQ(host.messages.size(), 1);
+}
+
+TEST(Menu, theRulesOpenWithTheDesktop)
+{
+    FakeHost host;
+    host.game().Snnt1Click();
+    EXPECT_EQ(host.opened, QStringList{QStringLiteral("säännöt.txt")});
+}
