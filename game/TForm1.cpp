@@ -1,4 +1,5 @@
 #include "game/TForm1.h"
+#include "shell/PictureIcon.h"
 #include "shell/Pictures.h"
 #include "shell/Widgets.h"
 #include "stage/BoardView.h"
@@ -33,15 +34,10 @@ struct ScoreSpec {
 constexpr ScoreSpec Score[4] = {{}, {"Label38", "Label1", "Label33", 8}, {"Label39", "Label2", "Label34", 160},
                                 {"Label40", "Label3", "Label35", 312}};
 
-// A button picture with its greyed twin for the disabled state. The icon engine renders each
-// from its SVG when it is first shown, at the screen's pixel ratio.
+// A button picture with its greyed twin for the disabled state, drawn when first shown.
 QIcon buttonIcon(const char* picture)
 {
-    const QSize size(105, 25);
-    const QString name = QStringLiteral("kuvat/") + QString::fromLatin1(picture);
-    QIcon icon(name + QStringLiteral(".svg"));
-    icon.addFile(name + QStringLiteral("_off.svg"), size, QIcon::Disabled);
-    return icon;
+    return QIcon(new PictureIcon(QString::fromLatin1(picture), QSize(105, 25)));
 }
 } // namespace
 

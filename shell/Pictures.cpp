@@ -5,7 +5,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QFile>
+#include <QImage>
 #include <QSaveFile>
+#include <cstring>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cstdio>
@@ -18,16 +21,53 @@ Pictures& Pictures::instance()
     return pictures;
 }
 
-QPixmap Pictures::render(QSize logical, qreal dpr, const std::function<void(QPainter&)>& paint)
+namespace {
+constexpr char Magic[4] = {'K', 'P', 'X', '1'};
+constexpr QImage::Format Format = QImage::Format_ARGB32_Premultiplied;
+
+// A kept picture is its raw pixels behind a small header: reading it back is a plain copy.
+QImage readKept(const QString& file, QSize pixels)
 {
-    QPixmap pixmap(logical * dpr);
-    pixmap.setDevicePixelRatio(dpr);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = in.readAll();
+    QImage image(pixels, Format);
+    const qsizetype header = sizeof(Magic) + 2 * sizeof(qint32);
+    qint32 size[2] = {};
+    if (bytes.size() != header + image.sizeInBytes() || !bytes.startsWith(QByteArray(Magic, sizeof(Magic))))
+        return {};
+    std::memcpy(size, bytes.constData() + sizeof(Magic), sizeof(size));
+    if (size[0] != pixels.width() || size[1] != pixels.height())
+        return {};
+    std::memcpy(image.bits(), bytes.constData() + header, static_cast<std::size_t>(image.sizeInBytes()));
+    return image;
+}
+
+// A picture that cannot be kept is simply drawn again next time.
+void keep(const QString& file, const QImage& image)
+{
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return;
+    const qint32 size[2] = {image.width(), image.height()};
+    out.write(Magic, sizeof(Magic));
+    out.write(reinterpret_cast<const char*>(size), sizeof(size));
+    out.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+    out.commit();
+}
+} // namespace
+
+QImage Pictures::render(QSize logical, qreal dpr, const std::function<void(QPainter&)>& paint)
+{
+    QImage image(logical * dpr, Format);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     paint(p);
-    return pixmap;
+    return image;
 }
 
 void Pictures::setDiskCache(const QString& folder, const QString& version)
@@ -48,7 +88,7 @@ void Pictures::useCacheOfThisProgram()
 QString Pictures::diskName(const QString& id) const
 {
     const QByteArray hash = QCryptographicHash::hash((version_ + u'|' + id).toUtf8(), QCryptographicHash::Sha1).toHex();
-    return folder_ + u'/' + QString::fromLatin1(hash) + QStringLiteral(".png");
+    return folder_ + u'/' + QString::fromLatin1(hash) + QStringLiteral(".kpx");
 }
 
 QPixmap Pictures::drawn(const QString& key, QSize logical, qreal dpr, const std::function<void(QPainter&)>& paint)
@@ -58,18 +98,14 @@ QPixmap Pictures::drawn(const QString& key, QSize logical, qreal dpr, const std:
     if (it != cache_.constEnd())
         return *it;
     const QString file = folder_.isEmpty() ? QString() : diskName(id);
-    QPixmap pixmap;
-    if (!file.isEmpty() && pixmap.load(file, "PNG") && pixmap.size() == logical * dpr) {
-        pixmap.setDevicePixelRatio(dpr);
-    } else {
-        pixmap = render(logical, dpr, paint);
-        if (!file.isEmpty()) {
-            QSaveFile out(file);
-            if (out.open(QIODevice::WriteOnly) && pixmap.save(&out, "PNG", 100))
-                out.commit(); // a picture that cannot be kept is simply drawn again next time
-        }
+    QImage image = file.isEmpty() ? QImage() : readKept(file, logical * dpr);
+    if (image.isNull()) {
+        image = render(logical, dpr, paint);
+        if (!file.isEmpty())
+            keep(file, image);
     }
-    return cache_.insert(id, pixmap).value();
+    image.setDevicePixelRatio(dpr);
+    return cache_.insert(id, QPixmap::fromImage(image)).value();
 }
 
 QPixmap Pictures::svg(const QString& name, QSize logical, qreal dpr)

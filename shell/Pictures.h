@@ -20,7 +20,7 @@ public:
 
     static Pictures& instance();
 
-    // Pictures rendered in an earlier run are kept as PNG files in `folder` and read back instead
+    // Pictures rendered in an earlier run are kept as files of raw pixels in `folder` and read back instead
     // of being drawn again; `version` names the program build that drew them (an empty folder
     // keeps them in memory only).
     void setDiskCache(const QString& folder, const QString& version);
@@ -28,7 +28,7 @@ public:
     void useCacheOfThisProgram();
 
 private:
-    QPixmap render(QSize logical, qreal dpr, const std::function<void(QPainter&)>& paint);
+    QImage render(QSize logical, qreal dpr, const std::function<void(QPainter&)>& paint);
     QString diskName(const QString& id) const;
     QHash<QString, QPixmap> cache_;
     QString folder_;
