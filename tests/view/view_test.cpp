@@ -1,6 +1,8 @@
+#include "game/GameWindows.h"
 #include "game/TForm1.h"
 #include "support/Fixtures.h"
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QToolButton>
@@ -109,6 +111,30 @@ TEST(View, theMenuHasEveryItemInOrder)
     }
     EXPECT_EQ(captions.join(u'|'), QStringLiteral("&Peli|&Uusi...|&Ranking lista...|&Asetukset|>&Nopeat tietokoneet|>&Äänet*|"
                                                   "&Lisää tehtävä...|-|L&opeta|&Ohje|&Säännöt...|-|&Kuurasoft internet...|-|&Tietoja..."));
+}
+
+TEST(View, theSixDialogsFollowTheMainWindowWithTheirCaptionsAndSizes)
+{
+    GameWindows windows;
+    windows.dialogs();
+    const std::tuple<const char*, QString, QSize> dialogs[] = {
+        {"Form2", QStringLiteral("Arvaa tehtävä"), {383, 72}},      {"Form3", QStringLiteral("Uusi peli"), {440, 370}},
+        {"Form4", QStringLiteral("Lisää tehtävä"), {289, 340}},     {"Form5", QStringLiteral("Tietoja Kiepurasta"), {338, 265}},
+        {"Form6", QStringLiteral("Ranking lista"), {320, 213}},     {"Form7", QStringLiteral("Kiepura 2001"), {267, 295}},
+    };
+    QStringList order;
+    for (QObject* child : windows.form1().children())
+        if (auto* d = qobject_cast<QDialog*>(child))
+            order << d->objectName();
+    EXPECT_EQ(order, (QStringList{QStringLiteral("Form2"), QStringLiteral("Form3"), QStringLiteral("Form4"),
+                                  QStringLiteral("Form5"), QStringLiteral("Form6"), QStringLiteral("Form7")}));
+    for (const auto& [name, caption, size] : dialogs) {
+        auto* d = windows.form1().findChild<QDialog*>(QString::fromLatin1(name));
+        ASSERT_NE(d, nullptr) << name;
+        EXPECT_EQ(d->windowTitle(), caption) << name;
+        EXPECT_EQ(d->size(), size) << name;
+        EXPECT_FALSE(d->isVisible()) << name;
+    }
 }
 
 int main(int argc, char** argv)
