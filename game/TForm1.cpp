@@ -6,8 +6,10 @@
 #include "stage/LetterTile.h"
 #include "stage/WheelView.h"
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMenuBar>
+#include <QScreen>
 #include <QToolButton>
 
 namespace kp {
@@ -64,6 +66,8 @@ TForm1::TForm1(Game& game) : game_(game)
     game_.FormCreate();
     sync();
     setFixedSize(sizeHint());
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void TForm1::forward(const std::function<void()>& handler)
@@ -260,12 +264,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-// Closing the main window ends the program at any moment, whatever is running.
+// Closing the main window ends the program at any moment, whatever is running: its timers
+// stop, and open dialogs and their nested event loops end with the application.
 void TForm1::closeEvent(QCloseEvent* event)
 {
     for (QTimer& t : timers_)
         t.stop();
     event->accept();
+    QCoreApplication::quit();
 }
 
 } // namespace kp
