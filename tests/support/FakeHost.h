@@ -40,8 +40,7 @@ public:
 
     QDate today() override { return QDate(2026, 12, 15); }
     void repaintNow() override {}
-    void sleep(int ms) override { slept += ms; }
-    int slept = 0;
+    void sleep(int) override {}
 
     QStringList opened;
     void open(const QString& target) override { opened.append(target); }
