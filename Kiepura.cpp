@@ -1,7 +1,7 @@
 // Kiepura 2001: a Finnish word-puzzle game with a prize wheel, for three players.
 #include "game/GameWindows.h"
 #include "shell/DataFolder.h"
-#include "shell/Pictures.h"
+#include "view/Pictures.h"
 #include <QApplication>
 #include <cstdio>
 

@@ -2,6 +2,7 @@
 #include "game/Colours.h"
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace kp {
 

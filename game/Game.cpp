@@ -2,17 +2,25 @@
 
 namespace kp {
 
+
+TimerSet::TimerSet()
+{
+    for (const TimerSpec& t : Timers)
+        timers_[std::size_t(timerIndex(t.id))] = std::make_unique<ModelTimer>(t.interval);
+}
+
+void TimerSet::stopAll()
+{
+    for (auto& t : timers_)
+        t->setEnabled(false);
+}
+
 Game::Game(Ports p) : ports(p) {}
 
-ModelTimer& Game::timer(TimerId id)
+void Game::watchTimers(const std::function<void(TimerId)>& onChange)
 {
-    switch (id) {
-    case TimerId::plpyorita: return form1.plpyorita;
-    case TimerId::Timer2: return form1.Timer2;
-    case TimerId::compyorita: return form1.compyorita;
-    case TimerId::gautim: break;
-    }
-    return form1.gautim;
+    for (const TimerSpec& t : Timers)
+        modelTimer(t.id).onChange = [onChange, id = t.id] { onChange(id); };
 }
 
 void Game::onTimer(TimerId id)
@@ -20,28 +28,20 @@ void Game::onTimer(TimerId id)
     // A tick that was already queued when its timer was switched off does nothing.
     if (!timer(id).enabled())
         return;
-    switch (id) {
-    case TimerId::plpyorita: plpyoritaTimer(); return;
-    case TimerId::Timer2: Timer2Timer(); return;
-    case TimerId::compyorita: compyoritaTimer(); return;
-    case TimerId::gautim: gautimTimer(); return;
-    }
+    (this->*Timers[std::size_t(timerIndex(id))].handler)();
 }
 
 // The creation of the main window: the wheel's first picture and the hostess at rest.
-// (The board font is the view's business.)
 void Game::FormCreate()
 {
-    form1.r.frame = 1;   // r1
-    form1.r.pointer = 2; // rp2, over the ray strip drawn once beside the frame
-    ++form1.r.revision;
-    s.walkerx = WalkerRestX;
+    wheel_.FormCreate();
+    walk_.rest();
 }
 
 void Game::showRoundScores()
 {
     for (int p = 1; p <= PlayerCount; ++p)
-        form1.scores[p].caption = QString::number(s.roundscore[p]);
+        form1_.scores[p].caption = QString::number(s.roundscore[p]);
 }
 
 } // namespace kp

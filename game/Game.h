@@ -3,27 +3,40 @@
 #include "game/MainWindowModel.h"
 #include "game/NewGameForm.h"
 #include "game/Ports.h"
+#include "game/Timers.h"
+#include "moves/MoveTimer.h"
 #include "moves/SolveForm.h"
+#include "stage/LetterPanels.h"
+#include "stage/RevealWalk.h"
+#include "stage/Wheel.h"
+#include <functional>
 
 namespace kp {
 
-enum class TimerId { plpyorita, Timer2, compyorita, gautim };
-
-// The whole game: its state, the models of its windows and every rule. It runs without a screen;
-// the windows draw it and hand it their events.
+// The whole game: it composes the subsystems (wheel, board and walk, letter panels, move
+// timer), holds the shared state and wires the operations of one subsystem to the next.
+// It runs without a screen: windows, tests and tools read it through const access and act
+// on it only through its handlers.
 class Game {
 public:
     explicit Game(Ports ports);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    GameState s;
-    MainWindowModel form1;
-    SolveForm form2;
-    NewGameForm form3;
-    bool form1Enabled = true; // false while the solve dialog is open
+    const GameState& state() const { return s; }
+    const MainWindowModel& form1() const { return form1_; }
+    const SolveForm& form2() const { return form2_; }
+    const NewGameForm& form3() const { return form3_; }
+    // The new-game dialog writes the user's choices here before it closes.
+    NewGameForm& newGameInput() { return form3_; }
+    const Wheel& wheel() const { return wheel_; }
+    const RevealWalk& walk() const { return walk_; }
+    const LetterPanels& panels() const { return panels_; }
+    const MoveTimer& moveTimer() const { return moveTimer_; }
 
-    ModelTimer& timer(TimerId id);
+    const ModelTimer& timer(TimerId id) const { return timers_[id]; }
+    // Windows and hosts mirror the timers: `onChange` runs after every change of one.
+    void watchTimers(const std::function<void(TimerId)>& onChange);
     void onTimer(TimerId id);
 
     // Start-up: what the creation of the main window and of the result dialog do.
@@ -42,21 +55,16 @@ public:
     bool newr();
     void mikalaji(const QString& text);
 
-    // Stage: board and reveal walk
+    // Board and reveal walk
     void tyhj();
-    void markFound(int cell);
-    void startWalk(int interval);
     void Timer2Timer();
-    void newword(int column, int row, const QString& text);
-    void kirjain3(const QString& text);
     void naytakaikki();
 
-    // Stage: wheel
+    // Wheel
     void t1Click();
     void plpyoritaTimer();
-    void piirrarulla();
 
-    // Stage: letter panels
+    // Letter panels
     void paivital();
     void paivital2();
     void tileClick(bool vowel, int index); // a click on a letter tile
@@ -65,10 +73,7 @@ public:
     void kirjain(const QString& consonant);
     void kirjain2(const QString& vowel);
     void t2Click();
-    void startMoveTimer(int phase);
-    void stopMoveTimer();
     void gautimTimer();
-    void openTimedSolve();
     void rClick();
 
     // Computer
@@ -83,16 +88,54 @@ public:
     void Nopeattietokoneet1Click();
     void Snnt1Click();
 
-    Ports ports;
-
 private:
-    bool chooseTopic();
+    friend class GameRig;
+
+    ModelTimer& modelTimer(TimerId id) { return timers_[id]; }
     void stopOldGame();
-    void landSpin();
+    void startWalk(int interval);
     void endWalk();
+    void landSpin();
+    void startMoveTimer(int phase);
+    void stopMoveTimer();
     void passTurnOnExpiry();
+    void openTimedSolve();
     void showRoundScores();
     int strikeAndScan(const QString& letter);
+    bool humanMoveAwaited() const;
+    // The steps of `newr`.
+    bool chooseTopic();
+    bool drawRecord();
+    void paintBlankBoard();
+    void buildAnswerAndTemplate();
+
+    Ports ports;
+    GameState s;
+    MainWindowModel form1_;
+    SolveForm form2_;
+    NewGameForm form3_;
+    TimerSet timers_;
+    Wheel wheel_;
+    RevealWalk walk_;
+    LetterPanels panels_;
+    MoveTimer moveTimer_;
 };
+
+// The table of the timers, with the handler each one's tick runs.
+inline constexpr std::array<TimerSpec, TimerCount> Timers{{
+    {TimerId::plpyorita, "plpyorita", 100, &Game::plpyoritaTimer},
+    {TimerId::Timer2, "Timer2", 70, &Game::Timer2Timer},
+    {TimerId::compyorita, "compyorita", 1, &Game::compyoritaTimer},
+    {TimerId::gautim, "gautim", 500, &Game::gautimTimer},
+}};
+
+constexpr bool timerTableInOrder()
+{
+    for (int k = 0; k < TimerCount; ++k)
+        if (timerIndex(Timers[std::size_t(k)].id) != k || Timers[std::size_t(k)].handler == nullptr)
+            return false;
+    return true;
+}
+static_assert(timerTableInOrder(), "every timer has its row, in the order of TimerId");
 
 } // namespace kp

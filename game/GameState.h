@@ -31,9 +31,7 @@ struct GameState {
     int lettercount = 0; // letters of the game in the answer
     int shown = 0;       // letter cells revealed so far
     QString letter;      // the letter last called or bought
-    std::array<std::array<bool, 4>, 13> revealgrid{}; // [column][row]: found, waiting for the hostess
     bool vowelbought = false;
-    int movephase = 0; // 3 = a move, 2 = a vowel, 1 = a consonant is awaited by the move timer
     int cpupick = 0;
     QString pickedtext;
     QString charclass;
@@ -46,14 +44,6 @@ struct GameState {
     PerPlayer<QString> rankname;
     PerPlayer<int> rankpoints{};
     int rankmark = 0;
-
-    // Animation and wheel
-    int walkerx = 442; // the hostess's x on the board overlay; 442 = at rest, off the board
-    int turnframes = 0;
-    int turnrow = 0;
-    int wheelframe = 0;   // 0 until the first spin step, then 1..9
-    int pointerphase = 0; // 1 or 2 once the wheel has turned
-    int spinsteps = 0;
 
     // Settings and dialogs
     int daysleft = 0;

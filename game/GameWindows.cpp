@@ -1,10 +1,10 @@
 #include "game/GameWindows.h"
+#include "view/DialogRunner.h"
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
-#include <QMessageBox>
 #include <QThread>
 #include <QUrl>
 
@@ -43,13 +43,13 @@ bool GameWindows::execNewGame()
 {
     form1_->sync();
     dialogs();
-    return form3_->run();
+    return form3_->run(form1_->dialogRunner());
 }
 
 void GameWindows::message(const QString& text)
 {
     form1_->sync();
-    QMessageBox::information(form1_.get(), QStringLiteral("Kiepura 2001"), text);
+    form1_->dialogRunner().message(QStringLiteral("Kiepura 2001"), text);
 }
 
 QDate GameWindows::today()

@@ -1,5 +1,4 @@
 #include "game/Lists.h"
-#include "game/GameState.h"
 
 namespace kp::lists {
 
@@ -66,9 +65,3 @@ QStringList travelPrizes()
 }
 
 } // namespace kp::lists
-
-kp::GameState::GameState()
-    : Memo3(lists::wheelSegments()), Memo4(lists::letterOrder1()), Memo6(lists::letterOrder2()),
-      Memo7(lists::letterOrder3()), Memo8(lists::prizes()), Memo9(lists::travelPrizes())
-{
-}

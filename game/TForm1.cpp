@@ -1,15 +1,17 @@
 #include "game/TForm1.h"
-#include "shell/PictureIcon.h"
-#include "shell/Pictures.h"
-#include "shell/Widgets.h"
+#include "view/DialogRunner.h"
+#include "view/PictureIcon.h"
+#include "view/Pictures.h"
+#include "view/Placement.h"
+#include "view/Widgets.h"
 #include "stage/BoardView.h"
 #include "stage/LetterTile.h"
 #include "stage/WheelView.h"
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QMenuBar>
-#include <QScreen>
 #include <QToolButton>
 
 namespace kp {
@@ -66,8 +68,16 @@ TForm1::TForm1(Game& game) : game_(game)
     game_.FormCreate();
     sync();
     setFixedSize(sizeHint());
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    runner_ = new DialogRunner(this);
+    centreOnScreen(this);
+}
+
+// Once the window manager has given the window its frame, it is centred by the frame.
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        QTimer::singleShot(0, this, [this] { centreOnScreen(this); });
 }
 
 void TForm1::forward(const std::function<void()>& handler)
@@ -78,9 +88,9 @@ void TForm1::forward(const std::function<void()>& handler)
 
 void TForm1::buildBoardAndButtons(QWidget* client)
 {
-    teht_ = new BoardView(game_.form1.teht, client);
+    teht_ = new BoardView(game_.walk().board(), client);
     teht_->move(8, 8);
-    ButtonModel* models[3] = {&game_.form1.t1, &game_.form1.t2, &game_.form1.t3};
+    const ButtonModel* models[3] = {&game_.form1().t1, &game_.form1().t2, &game_.form1().t3};
     std::function<void()> clicks[3] = {[this] { game_.t1Click(); }, [this] { game_.t2Click(); }, [] {}};
     for (int k = 0; k < 3; ++k) {
         auto* b = new QToolButton(client);
@@ -100,7 +110,7 @@ void TForm1::buildBoardAndButtons(QWidget* client)
 
 void TForm1::buildWheel(QWidget* client)
 {
-    r_ = new WheelView(game_.form1.r, client);
+    r_ = new WheelView(game_.wheel().model(), client);
     r_->move(120, 240);
     connect(r_, &WheelView::clicked, this, [this] { forward([this] { game_.rClick(); }); });
     for (int k = 1; k <= 9; ++k)
@@ -112,7 +122,7 @@ void TForm1::buildWheel(QWidget* client)
     think_->hide();
 
     Label42_ = makeLabel(client, "Label42", QRect(357, 313, 100, 11), courier(8), Qt::AlignLeft | Qt::AlignVCenter);
-    Label42_->setText(game_.form1.Label42.caption);
+    Label42_->setText(game_.moveTimer().Label42().caption);
     paintText(Label42_, colour::White);
     Gau_ = new GaugeView(client);
 }
@@ -200,49 +210,51 @@ void TForm1::buildMenu()
 
 void TForm1::buildTimers()
 {
-    constexpr TimerId ids[4] = {TimerId::plpyorita, TimerId::Timer2, TimerId::compyorita, TimerId::gautim};
-    for (int k = 0; k < 4; ++k) {
-        QTimer& qt = timers_[k];
-        ModelTimer& model = game_.timer(ids[k]);
+    for (const TimerSpec& spec : Timers) {
+        QTimer& qt = timers_[std::size_t(timerIndex(spec.id))];
         qt.setTimerType(Qt::PreciseTimer);
-        model.onChange = [&qt, &model] {
-            if (model.enabled())
-                qt.start(model.interval());
-            else
-                qt.stop();
-        };
-        connect(&qt, &QTimer::timeout, this, [this, id = ids[k]] { forward([this, id] { game_.onTimer(id); }); });
+        connect(&qt, &QTimer::timeout, this, [this, id = spec.id] { forward([this, id] { game_.onTimer(id); }); });
     }
+    game_.watchTimers([this](TimerId id) {
+        const ModelTimer& model = game_.timer(id);
+        QTimer& qt = timers_[std::size_t(timerIndex(id))];
+        if (model.enabled())
+            qt.start(model.interval());
+        else
+            qt.stop();
+    });
 }
 
 void TForm1::sync()
 {
-    const MainWindowModel& m = game_.form1;
-    setEnabled(game_.form1Enabled);
+    const MainWindowModel& m = game_.form1();
+    setEnabled(m.enabled);
     teht_->sync();
     const ButtonModel* models[3] = {&m.t1, &m.t2, &m.t3};
     for (int k = 0; k < 3; ++k)
         buttons_[k]->setEnabled(models[k]->enabled);
-    if (m.r.revision != wheelRevision_) {
-        wheelRevision_ = m.r.revision;
+    const WheelModel& wheel = game_.wheel().model();
+    if (wheel.revision != wheelRevision_) {
+        wheelRevision_ = wheel.revision;
         r_->update();
     }
     for (int k = 1; k <= 9; ++k)
-        rn_[k]->setCaption(m.r.rn[k]);
+        rn_[k]->setCaption(wheel.rn[k]);
     if (m.thinkVisible && think_->pixmap().isNull())
         think_->setPixmap(Pictures::instance().svg(QStringLiteral("think"), QSize(105, 56), devicePixelRatioF()));
     think_->setVisible(m.thinkVisible);
-    Label42_->setVisible(m.Label42.visible);
-    Gau_->setValue(m.Gau);
-    auto syncPanel = [](QFrame* panel, const PanelModel& model, const auto& tiles, const auto& visible) {
+    Label42_->setVisible(game_.moveTimer().Label42().visible);
+    Gau_->setValue(game_.moveTimer().Gau());
+    const LetterPanels& panels = game_.panels();
+    auto syncPanel = [&panels](QFrame* panel, const PanelModel& model, const auto& tiles, bool vowel) {
         panel->setEnabled(model.enabled);
         if (panel->palette().color(QPalette::Window) != QColor::fromRgb(model.colour))
             paint(panel, model.colour, colour::White);
         for (std::size_t k = 0; k < tiles.size(); ++k)
-            tiles[k]->setVisible(visible[k]);
+            tiles[k]->setVisible(panels.tileVisible(vowel, int(k)));
     };
-    syncPanel(Panel3_, m.Panel3, consonants_, m.consonantVisible);
-    syncPanel(Panel2_, m.Panel2, vowels_, m.vowelVisible);
+    syncPanel(Panel3_, panels.Panel3(), consonants_, false);
+    syncPanel(Panel2_, panels.Panel2(), vowels_, true);
     for (int p = 1; p <= PlayerCount; ++p) {
         names_[p]->setText(m.names[p].caption);
         scores_[p]->setText(m.scores[p].caption);
@@ -265,11 +277,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 }
 
 // Closing the main window ends the program at any moment, whatever is running: its timers
-// stop, and open dialogs and their nested event loops end with the application.
+// stop, open dialogs close and their waits end, and no dialog opens any more.
 void TForm1::closeEvent(QCloseEvent* event)
 {
     for (QTimer& t : timers_)
         t.stop();
+    runner_->closeAll();
     event->accept();
     QCoreApplication::quit();
 }

@@ -11,6 +11,10 @@ class QMenu;
 class QToolButton;
 
 namespace kp {
+class DialogRunner;
+}
+
+namespace kp {
 
 class BoardView;
 class LetterTile;
@@ -28,12 +32,16 @@ public:
     // Brings every control up to the game's state; called after each event and before anything blocks.
     void sync();
 
+    // Runs the game's dialogs so that closing this window still ends the program.
+    DialogRunner& dialogRunner() { return *runner_; }
+
     std::function<void()> onAbout;
     // Runs once, right after the window has first been painted.
     std::function<void()> onFirstPaint;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -47,6 +55,7 @@ private:
     void forward(const std::function<void()>& handler);
 
     Game& game_;
+    DialogRunner* runner_ = nullptr;
     BoardView* teht_ = nullptr;
     std::array<QToolButton*, 3> buttons_{};
     WheelView* r_ = nullptr;
@@ -66,7 +75,7 @@ private:
     QAction* Uusi1_ = nullptr;
     QAction* Nopeattietokoneet1_ = nullptr;
     QAction* net1_ = nullptr;
-    std::array<QTimer, 4> timers_;
+    std::array<QTimer, TimerCount> timers_;
     quint64 wheelRevision_ = ~0ULL;
 };
 

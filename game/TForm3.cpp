@@ -1,5 +1,7 @@
 #include "game/TForm3.h"
-#include "shell/Widgets.h"
+#include "game/CountBox.h"
+#include "view/DialogRunner.h"
+#include "view/Widgets.h"
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
@@ -7,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 
 namespace kp {
 
@@ -57,10 +58,9 @@ QFrame* frame(QWidget* parent, const char* name, QRect geometry, bool bevel)
 
 TForm3::TForm3(Game& game, QWidget* parent)
     : FixedDialog(parent, "Form3", QStringLiteral("Uusi peli"), QSize(440, 370), 0xF0F0F0), game_(game),
-      form_(game.form3)
+      form_(game.newGameInput())
 {
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    move(250, 105);
     buildGameType();
     makeLabel(this, "Label2", QRect(143, 7, 120, 16), courier(11, true), Qt::AlignLeft)->setText(QStringLiteral("Pelaajat :"));
     for (int p = 0; p < 3; ++p)
@@ -93,10 +93,9 @@ void TForm3::buildGameType()
 
     Panel5_ = frame(this, "Panel5", QRect(5, 112, 133, 70), false);
     makeLabel(Panel5_, "Label3", QRect(9, 10, 124, 16), courier(11), Qt::AlignLeft)->setText(QStringLiteral("Tehtävien määrä :"));
-    SpinEdit1_ = new QSpinBox(Panel5_);
+    SpinEdit1_ = new CountBox(Panel5_);
     SpinEdit1_->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit1_->setGeometry(9, 34, 40, 23);
-    SpinEdit1_->setRange(1, 5);
     SpinEdit1_->installEventFilter(this);
     makeLabel(Panel5_, "Label4", QRect(55, 38, 78, 16), courier(11), Qt::AlignLeft)->setText(QStringLiteral("+ Bonus t."));
 
@@ -140,7 +139,7 @@ void TForm3::buildPlayer(int index)
 void TForm3::load()
 {
     type_->button(form_.RadioGroup4)->setChecked(true);
-    SpinEdit1_->setValue(form_.SpinEdit1.toInt());
+    SpinEdit1_->setText(form_.SpinEdit1);
     ComboBox1_->clear();
     ComboBox1_->addItems(form_.ComboBox1);
     ComboBox1_->setCurrentIndex(form_.ComboBox1Index);
@@ -181,33 +180,28 @@ void TForm3::refresh()
     }
 }
 
-bool TForm3::run()
+bool TForm3::run(DialogRunner& runner)
 {
     load();
-    const bool ok = exec() == QDialog::Accepted;
+    const bool ok = runner.run(*this) == QDialog::Accepted;
     store();
     return ok;
 }
 
-// Enter in the count box or the topic list moves on to OK instead of closing the dialog at once.
+// A key let go in the count box or the topic list goes to the game, which moves the focus to OK
+// on Enter. Enter itself is left to the dialog: OK is its default button.
 bool TForm3::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool ours = watched == SpinEdit1_ || watched == ComboBox1_;
-    if (!ours || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
-        return FixedDialog::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (!enter)
-        return false;
-    if (event->type() == QEvent::KeyRelease) {
-        form_.SpinEdit1 = SpinEdit1_->text();
+    if ((watched == SpinEdit1_ || watched == ComboBox1_) && event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int code = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ? EnterKey : key->key();
         if (watched == SpinEdit1_)
-            game_.SpinEdit1KeyUp(EnterKey);
+            game_.SpinEdit1KeyUp(code);
         else
-            game_.ComboBox1KeyUp(EnterKey);
+            game_.ComboBox1KeyUp(code);
         refresh();
     }
-    return true;
+    return FixedDialog::eventFilter(watched, event);
 }
 
 } // namespace kp

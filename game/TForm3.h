@@ -1,6 +1,6 @@
 #pragma once
 #include "game/Game.h"
-#include "shell/FixedDialog.h"
+#include "view/FixedDialog.h"
 #include <array>
 
 class QButtonGroup;
@@ -10,9 +10,11 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QSpinBox;
 
 namespace kp {
+
+class CountBox;
+class DialogRunner;
 
 // "Uusi peli": game type, puzzle count or topic, and the three players. It shows the game's
 // form model and writes the user's choices back into it.
@@ -21,7 +23,7 @@ class TForm3 final : public FixedDialog {
 public:
     TForm3(Game& game, QWidget* parent);
     // Shows the dialog modally; true when closed with OK.
-    bool run();
+    bool run(DialogRunner& runner);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,7 +47,7 @@ private:
     QButtonGroup* type_ = nullptr;
     QFrame* Panel5_ = nullptr;
     QFrame* Panel4_ = nullptr;
-    QSpinBox* SpinEdit1_ = nullptr;
+    CountBox* SpinEdit1_ = nullptr;
     QComboBox* ComboBox1_ = nullptr;
     std::array<PlayerWidgets, 3> players_{};
     QPushButton* ok_ = nullptr;

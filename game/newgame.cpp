@@ -18,20 +18,20 @@ int puzzleCountFrom(const QString& text)
 
 void Game::RadioButtonClick(int player, bool computer)
 {
-    form3.players[player - 1].levelEnabled = computer;
+    form3_.players[player - 1].levelEnabled = computer;
 }
 
 void Game::RadioGroup4Click(int index)
 {
-    form3.RadioGroup4 = index;
-    form3.Panel4Visible = index == 1;
-    form3.Panel5Visible = index != 1;
+    form3_.RadioGroup4 = index;
+    form3_.Panel4Visible = index == 1;
+    form3_.Panel5Visible = index != 1;
 }
 
 void Game::SpinEdit1KeyUp(int key)
 {
     if (key == EnterKey)
-        form3.focus = NewGameForm::Focus::Ok;
+        form3_.focus = NewGameForm::Focus::Ok;
 }
 
 void Game::ComboBox1KeyUp(int key)
@@ -43,14 +43,10 @@ void Game::ComboBox1KeyUp(int key)
 // and the board is put back at rest before anything of the new game is set up.
 void Game::stopOldGame()
 {
-    form1.plpyorita.setEnabled(false);
-    form1.compyorita.setEnabled(false);
-    form1.Timer2.setEnabled(false);
+    timers_.stopAll();
     stopMoveTimer();
-    form1.teht.hideOverlay();
-    s.walkerx = WalkerRestX;
-    s.turnframes = 0;
-    form1.thinkVisible = false;
+    walk_.rest();
+    form1_.thinkVisible = false;
 }
 
 void Game::Uusi1Click()
@@ -60,29 +56,29 @@ void Game::Uusi1Click()
         ports.dialogs.message(topics.error);
         return;
     }
-    form3.ComboBox1 = QStringList{NewGameForm::randomTopic()} + topics.lines;
-    form3.ComboBox1Index = 0;
-    form3.focus = NewGameForm::Focus::None;
+    form3_.ComboBox1 = QStringList{NewGameForm::randomTopic()} + topics.lines;
+    form3_.ComboBox1Index = 0;
+    form3_.focus = NewGameForm::Focus::None;
     if (!ports.dialogs.execNewGame())
         return;
 
     stopOldGame();
-    form1.Panel2.setActive(false);
-    form1.Panel3.setActive(false);
+    panels_.setVowelsActive(false);
+    panels_.setConsonantsActive(false);
     for (int p = 1; p <= PlayerCount; ++p) {
-        const NewGameForm::PlayerPanel& panel = form3.players[p - 1];
-        form1.names[p].caption = panel.name;
+        const NewGameForm::PlayerPanel& panel = form3_.players[p - 1];
+        form1_.names[p].caption = panel.name;
         s.iscpu[p] = panel.computer;
         if (panel.level >= 0 && panel.level <= 2)
             s.solveratio[p] = SolveRatios[panel.level];
     }
-    s.gametype = form3.RadioGroup4 + 1;
+    s.gametype = form3_.RadioGroup4 + 1;
     s.usedtopics.fill(QString());
-    s.puzzlecount = puzzleCountFrom(form3.SpinEdit1);
+    s.puzzlecount = puzzleCountFrom(form3_.SpinEdit1);
     s.puzzleno = 1;
     if (!newr()) {
         // The old game cannot go on either: its puzzle state is already reset.
-        form1.setMoveButtons(false);
+        form1_.setMoveButtons(false);
         return;
     }
     s.totalscore = {};

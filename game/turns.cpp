@@ -16,15 +16,15 @@ void Game::next()
 {
     s.player = s.player % PlayerCount + 1;
     for (int p = 1; p <= PlayerCount; ++p)
-        form1.markers[p] = p == s.player ? Markers[p].active : Markers[p].idle;
-    s.playername = form1.names[s.player].caption;
+        form1_.markers[p] = p == s.player ? Markers[p].active : Markers[p].idle;
+    s.playername = form1_.names[s.player].caption;
     s.vowelbought = false;
     showRoundScores();
     if (s.isCpu(s.player)) {
-        form1.setMoveButtons(false);
+        form1_.setMoveButtons(false);
         comp();
     } else {
-        form1.setMoveButtons(true);
+        form1_.setMoveButtons(true);
     }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/FixedDialog.h"
+#include "view/FixedDialog.h"
 
 namespace kp {
 

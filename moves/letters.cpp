@@ -16,7 +16,7 @@ int Game::strikeAndScan(const QString& letter)
     int count = 0;
     for (int i = 0; i < BoardCells; ++i) {
         if (s.Memo1.value(i) == letter) {
-            markFound(i);
+            walk_.markFound(i);
             ++count;
         }
     }
@@ -31,17 +31,17 @@ void Game::kirjain(const QString& consonant)
     if (s.bonusround)
         s.vowelbought = false;
     const int count = strikeAndScan(consonant);
-    form1.Panel3.setActive(false);
+    panels_.setConsonantsActive(false);
     if (s.bonusround) {
-        form1.Label37.clear();
+        form1_.Label37.clear();
         if (count == 0) {
             playCue(Cue::sndvaarin);
-            form1.Label36 = consonant + QStringLiteral(" -");
-            form1.Panel2.setActive(true);
+            form1_.Label36 = consonant + QStringLiteral(" -");
+            panels_.setVowelsActive(true);
         } else {
             playCue(Cue::sndTaputus);
             s.shown += count;
-            form1.Label36 = consonant + u' ' + QString::number(count);
+            form1_.Label36 = consonant + u' ' + QString::number(count);
             startWalk(HumanWalkInterval);
         }
         return;
@@ -49,17 +49,17 @@ void Game::kirjain(const QString& consonant)
     s.vowelbought = false;
     if (count == 0) {
         playCue(Cue::sndvaarin);
-        form1.Label36 = consonant + QStringLiteral(" -");
-        form1.Label37.clear();
+        form1_.Label36 = consonant + QStringLiteral(" -");
+        form1_.Label37.clear();
         showRoundScores();
         next();
         return;
     }
     playCue(Cue::sndTaputus);
     s.shown += count;
-    const int value = form1.r.rn[9].toInt() * count;
-    form1.Label36 = consonant + u' ' + QString::number(count);
-    form1.Label37 = QString::number(value);
+    const int value = wheel_.landed().toInt() * count;
+    form1_.Label36 = consonant + u' ' + QString::number(count);
+    form1_.Label37 = QString::number(value);
     s.roundscore[s.player] += value;
     startWalk(HumanWalkInterval);
     showRoundScores();
@@ -75,12 +75,12 @@ void Game::t2Click()
         ports.dialogs.message(QStringLiteral("Sinulla ei ole tarpeeksi pisteitä."));
         return;
     }
-    form1.setMoveButtons(false);
+    form1_.setMoveButtons(false);
     tyhj();
-    form1.Label36.clear();
-    form1.Label37.clear();
+    form1_.Label36.clear();
+    form1_.Label37.clear();
     startMoveTimer(2);
-    form1.Panel2.setActive(true);
+    panels_.setVowelsActive(true);
 }
 
 // A human buys a vowel: it costs 300 even when it is absent. In the bonus round the one
@@ -91,9 +91,9 @@ void Game::kirjain2(const QString& vowel)
     if (s.bonusround)
         s.vowelbought = true;
     const int count = strikeAndScan(vowel);
-    form1.Label36 = vowel + u' ' + QString::number(count);
+    form1_.Label36 = vowel + u' ' + QString::number(count);
     if (s.bonusround) {
-        form1.Panel2.setActive(false);
+        panels_.setVowelsActive(false);
         if (count == 0) {
             playCue(Cue::sndvaarin);
             openTimedSolve();
@@ -104,7 +104,7 @@ void Game::kirjain2(const QString& vowel)
         }
         return;
     }
-    form1.Label37 = QStringLiteral("-300");
+    form1_.Label37 = QStringLiteral("-300");
     s.roundscore[s.player] -= VowelPrice;
     if (count > 0) {
         playCue(Cue::sndTaputus);
@@ -116,7 +116,7 @@ void Game::kirjain2(const QString& vowel)
         s.vowelbought = false;
         next();
     }
-    form1.Panel2.setActive(false);
+    panels_.setVowelsActive(false);
     showRoundScores();
 }
 

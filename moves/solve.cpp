@@ -7,10 +7,10 @@ namespace kp {
 void Game::openTimedSolve()
 {
     s.solvesecs = 30;
-    form2.text.clear();
-    form2.countdownVisible = true;
-    form1Enabled = false;
-    form2.visible = true;
+    form2_.text.clear();
+    form2_.countdownVisible = true;
+    form1_.enabled = false;
+    form2_.visible = true;
 }
 
 } // namespace kp

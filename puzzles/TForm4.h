@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/FixedDialog.h"
+#include "view/FixedDialog.h"
 
 namespace kp {
 
@@ -10,7 +10,6 @@ public:
     explicit TForm4(QWidget* parent)
         : FixedDialog(parent, "Form4", QStringLiteral("Lisää tehtävä"), QSize(289, 340), 0xF0F0F0)
     {
-        move(211, 143);
     }
 };
 

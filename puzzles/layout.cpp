@@ -22,11 +22,11 @@ void Game::mikalaji(const QString& text)
 // an empty list refuses the game.
 bool Game::chooseTopic()
 {
-    const QStringList& items = form3.ComboBox1;
+    const QStringList& items = form3_.ComboBox1;
     const QString& previous = s.usedtopics[s.puzzleno - 1];
-    const bool single = s.gametype == 2 && form3.ComboBox1Index > 0 && form3.ComboBox1Index < items.size();
+    const bool single = s.gametype == 2 && form3_.ComboBox1Index > 0 && form3_.ComboBox1Index < items.size();
     if (single) {
-        s.topic = items[form3.ComboBox1Index];
+        s.topic = items[form3_.ComboBox1Index];
         return true;
     }
     const int n = int(items.size());
@@ -60,11 +60,28 @@ bool Game::newr()
     s.lettercount = 0;
     s.shown = 0;
     ports.chance.randomize();
-    form2.EditMask.clear();
+    form2_.EditMask.clear();
     if (!chooseTopic())
         return false;
     s.usedtopics[s.puzzleno] = s.topic.left(UsedTopicLength);
+    if (!drawRecord())
+        return false;
+    paintBlankBoard();
+    buildAnswerAndTemplate();
+    s.roundscore = {};
+    panels_.showAll();
+    s.shown = 0;
+    form1_.Label36.clear();
+    form1_.Label37.clear();
+    const QStringList* orders[3] = {&s.Memo4, &s.Memo6, &s.Memo7};
+    s.Memo5 = *orders[ports.chance.random(3)];
+    return true;
+}
 
+// Reads the topic's file into `Memo2` and puts one of its records into `Memo1`. Lines too
+// short to hold a board are never drawn.
+bool Game::drawRecord()
+{
     QString why;
     if (!topicIsSafe(s.topic, &why)) {
         ports.dialogs.message(why);
@@ -89,8 +106,14 @@ bool Game::newr()
     s.Memo1.clear();
     for (QChar c : record)
         s.Memo1.append(QString(c));
+    return true;
+}
 
-    Board& board = form1.teht;
+// The banner with the topic and the 52 cells: blue where there is no tile, grey tiles with
+// punctuation and digits shown from the start, letters hidden.
+void Game::paintBlankBoard()
+{
+    Board& board = walk_.paint();
     board.paintBanner(s.topic);
     for (int i = 0; i < BoardCells; ++i) {
         const QString c = s.Memo1.value(i);
@@ -101,7 +124,12 @@ bool Game::newr()
             board.writeCell(i, c);
     }
     board.setFillColour(colour::Grey);
+}
 
+// The answer with real spaces, the letter count, and the solve field's template: "a" for a
+// letter, fixed characters as themselves, the digit 9 escaped because it is a template symbol.
+void Game::buildAnswerAndTemplate()
+{
     s.answer.clear();
     QString mask;
     for (int i = BoardCells; i < s.Memo1.size(); ++i) {
@@ -122,17 +150,7 @@ bool Game::newr()
             mask += c;
         }
     }
-    form2.EditMask = mask + QStringLiteral(";1;_");
-
-    s.roundscore = {};
-    form1.consonantVisible.fill(true);
-    form1.vowelVisible.fill(true);
-    s.shown = 0;
-    form1.Label36.clear();
-    form1.Label37.clear();
-    const QStringList* orders[3] = {&s.Memo4, &s.Memo6, &s.Memo7};
-    s.Memo5 = *orders[ports.chance.random(3)];
-    return true;
+    form2_.EditMask = mask + QStringLiteral(";1;_");
 }
 
 } // namespace kp

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/FixedDialog.h"
+#include "view/FixedDialog.h"
 
 namespace kp {
 
@@ -11,7 +11,6 @@ public:
         : FixedDialog(parent, "Form6", QStringLiteral("Ranking lista"), QSize(320, 213), 0x008000)
     {
         setWindowFlag(Qt::WindowStaysOnTopHint);
-        move(200, 108);
     }
 };
 

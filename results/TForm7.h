@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/FixedDialog.h"
+#include "view/FixedDialog.h"
 #include <functional>
 
 namespace kp {
@@ -12,7 +12,6 @@ public:
     TForm7(QWidget* parent, const std::function<void()>& created)
         : FixedDialog(parent, "Form7", QStringLiteral("Kiepura 2001"), QSize(267, 295), 0x008000)
     {
-        move(261, 217);
         created();
     }
 };

@@ -1,6 +1,6 @@
 #include "shell/TForm5.h"
-#include "shell/Pictures.h"
-#include "shell/Widgets.h"
+#include "view/Pictures.h"
+#include "view/Widgets.h"
 #include <QPlainTextEdit>
 
 namespace kp {

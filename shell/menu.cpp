@@ -6,9 +6,9 @@ namespace kp {
 // unless the whole answer is already on the board.
 void Game::Peli1Click()
 {
-    form1.Uusi1.enabled = !s.currentIsCpu() && !form1.plpyorita.enabled();
+    form1_.Uusi1.enabled = !s.currentIsCpu() && !timer(TimerId::plpyorita).enabled();
     if (s.shown == s.lettercount)
-        form1.Uusi1.enabled = true;
+        form1_.Uusi1.enabled = true;
 }
 
 } // namespace kp
@@ -17,7 +17,7 @@ namespace kp {
 
 void Game::Nopeattietokoneet1Click()
 {
-    MenuItemModel& item = form1.Nopeattietokoneet1;
+    MenuItemModel& item = form1_.Nopeattietokoneet1;
     item.checked = !item.checked;
     if (item.checked)
         ports.dialogs.message(QStringLiteral("Nopeilla tietokoneilla pelatessa, peli ei toimi niin hyvin kuin hitailla!"));

@@ -14,7 +14,7 @@ constexpr Cue GameCuesRewindOrder[] = {Cue::sndroundi, Cue::sndroundi2, Cue::snd
 // has been silenced, so at most one game cue sounds at a time.
 void Game::playCue(Cue cue)
 {
-    if (!form1.net1.checked)
+    if (!form1_.net1.checked)
         return;
     stopall();
     ports.sound.play(cue);
@@ -30,7 +30,7 @@ void Game::stopall()
 
 void Game::net1Click()
 {
-    MenuItemModel& item = form1.net1;
+    MenuItemModel& item = form1_.net1;
     if (item.checked) {
         item.checked = false;
         ports.sound.stop(Cue::sndstart);
@@ -44,7 +44,7 @@ void Game::net1Click()
 // left on. The start-up cue may go on under the first cues of a game.
 void Game::resultDialogCreated()
 {
-    if (form1.net1.checked)
+    if (form1_.net1.checked)
         ports.sound.play(Cue::sndstart);
 }
 

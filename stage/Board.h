@@ -1,6 +1,6 @@
 #pragma once
 #include "game/Colours.h"
-#include "puzzles/Records.h"
+#include "stage/BoardGeometry.h"
 #include <QString>
 #include <array>
 

@@ -1,15 +1,13 @@
 #include "stage/BoardView.h"
-#include "shell/Pictures.h"
-#include "shell/Widgets.h"
+#include "view/Pictures.h"
+#include "view/Widgets.h"
 #include "stage/art/StageArt.h"
 #include <QPainter>
 
 namespace kp {
 
 namespace {
-constexpr QSize BoardSize{449, 225};
 constexpr QSize HostessSize{97, 219};
-constexpr QRect Banner{105, 144, 243, 26};
 
 QColor rgb(quint32 c)
 {
@@ -20,11 +18,6 @@ QColor rgb(quint32 c)
 QFont boardFont()
 {
     return courier(24, true);
-}
-
-QRect cellRect(int i)
-{
-    return {46 + 28 * (i % BoardColumns), 3 + 33 * (i / BoardColumns), 25, 30};
 }
 
 const char* poseName(Pose pose)
@@ -48,11 +41,10 @@ void paintBoardPicture(QPainter& p, const Board& board)
             p.drawText(r, Qt::AlignCenter, c.text);
         }
     }
-    p.fillRect(Banner, rgb(colour::Blue));
+    p.fillRect(BannerRect, rgb(colour::Blue));
     p.setPen(Qt::white);
-    // The topic is centred for 14-pixel characters in an 18-character field, as the banner always was.
-    const int x = 108 + 7 * (18 - int(board.banner().size()));
-    p.drawText(QRect(x, Banner.top(), BoardSize.width() - x, Banner.height()), Qt::AlignLeft | Qt::AlignVCenter,
+    const int x = bannerTextX(int(board.banner().size()));
+    p.drawText(QRect(x, BannerRect.top(), BoardSize.width() - x, BannerRect.height()), Qt::AlignLeft | Qt::AlignVCenter,
                board.banner());
 }
 

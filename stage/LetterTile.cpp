@@ -1,5 +1,5 @@
 #include "stage/LetterTile.h"
-#include "shell/Widgets.h"
+#include "view/Widgets.h"
 #include <QPainter>
 
 namespace kp {

@@ -1,6 +1,6 @@
 #include "stage/WheelView.h"
-#include "shell/Pictures.h"
-#include "shell/Widgets.h"
+#include "view/Pictures.h"
+#include "view/Widgets.h"
 #include "stage/art/WheelArt.h"
 #include <QPainter>
 

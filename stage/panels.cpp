@@ -1,41 +1,51 @@
-#include "game/Game.h"
+#include "stage/LetterPanels.h"
 
 namespace kp {
 
 namespace {
 template <std::size_t N>
-void hideTile(const std::array<TileSpec, N>& tiles, std::array<bool, N>& visible, const QString& text)
+int indexOf(const std::array<TileSpec, N>& tiles, const QString& text)
 {
     for (std::size_t k = 0; k < N; ++k)
         if (tileLetter(tiles[k]) == text)
-            visible[k] = false;
+            return int(k);
+    return -1;
 }
 } // namespace
 
-void Game::paivital()
+int LetterPanels::tileOf(bool vowel, const QString& letter)
 {
-    hideTile(ConsonantTiles, form1.consonantVisible, s.pickedtext);
+    return vowel ? indexOf(VowelTiles, letter) : indexOf(ConsonantTiles, letter);
 }
 
-void Game::paivital2()
+void LetterPanels::paivital(const QString& text)
 {
-    hideTile(VowelTiles, form1.vowelVisible, s.pickedtext);
+    if (const int k = indexOf(ConsonantTiles, text); k >= 0)
+        consonants_[std::size_t(k)] = false;
 }
 
-// A click on a letter tile. Only a visible tile of an active panel reacts; it hides itself
-// before the call is processed.
-void Game::tileClick(bool vowel, int index)
+void LetterPanels::paivital2(const QString& text)
 {
-    PanelModel& panel = vowel ? form1.Panel2 : form1.Panel3;
-    bool& visible = vowel ? form1.vowelVisible[index] : form1.consonantVisible[index];
-    if (!form1Enabled || !panel.enabled || !visible)
-        return;
+    if (const int k = indexOf(VowelTiles, text); k >= 0)
+        vowels_[std::size_t(k)] = false;
+}
+
+void LetterPanels::showAll()
+{
+    consonants_.fill(true);
+    vowels_.fill(true);
+}
+
+QString LetterPanels::take(bool vowel, int k)
+{
+    const PanelModel& panel = vowel ? Panel2_ : Panel3_;
+    if (!panel.enabled || k < 0 || k >= int(vowel ? vowels_.size() : consonants_.size()))
+        return {};
+    bool& visible = vowel ? vowels_[std::size_t(k)] : consonants_[std::size_t(k)];
+    if (!visible)
+        return {};
     visible = false;
-    const QString letter = tileLetter(vowel ? VowelTiles[index] : ConsonantTiles[index]);
-    if (vowel)
-        kirjain2(letter);
-    else
-        kirjain(letter);
+    return tileLetter(vowel ? VowelTiles[std::size_t(k)] : ConsonantTiles[std::size_t(k)]);
 }
 
 } // namespace kp

@@ -3,16 +3,38 @@
 
 namespace kp {
 
-// Uncovers every cell that holds the letter, in the board's current fill colour.
-void Game::kirjain3(const QString& text)
+void Game::tyhj()
 {
-    Board& board = form1.teht;
-    for (int i = 0; i < BoardCells; ++i) {
-        if (s.Memo1.value(i) != text)
-            continue;
-        board.paintCell(i, board.fillColour());
-        board.writeCell(i, text);
-        ++s.shown;
+    walk_.tyhj();
+}
+
+void Game::startWalk(int interval)
+{
+    walk_.start(modelTimer(TimerId::Timer2), interval);
+}
+
+void Game::Timer2Timer()
+{
+    if (walk_.tick(modelTimer(TimerId::Timer2), s.letter))
+        endWalk();
+}
+
+// The board is back at rest; the game moves on: the computer's next move, the human's timed
+// move, or in the bonus round the vowel or the timed solve.
+void Game::endWalk()
+{
+    if (!s.bonusround) {
+        if (s.currentIsCpu()) {
+            comp();
+        } else {
+            startMoveTimer(3);
+            form1_.setMoveButtons(true);
+        }
+    } else if (s.vowelbought) {
+        openTimedSolve();
+    } else {
+        tyhj();
+        panels_.setVowelsActive(true);
     }
 }
 
@@ -24,7 +46,7 @@ void Game::naytakaikki()
         const auto next = std::find_if(s.Memo5.begin(), s.Memo5.end(), [&](const QString& e) { return e != used; });
         if (next == s.Memo5.end())
             break;
-        kirjain3(*next);
+        s.shown += walk_.kirjain3(s.Memo1, *next);
         *next = used;
     }
     s.shown = s.lettercount;

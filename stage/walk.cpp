@@ -1,18 +1,18 @@
-#include "game/Game.h"
+#include "stage/RevealWalk.h"
 
 namespace kp {
 
 namespace {
-constexpr int WalkStep = 14;   // pixels per walking tick
-constexpr int ColumnPitch = 28;
+constexpr int WalkStep = 14;     // pixels per walking tick
 constexpr int FirstColumnX = 50; // walkerx at which column 0 is reached
 constexpr int WalkEndX = -90;
 constexpr int TicksPerCell = 3;
 
-// walkerx - 50 is a multiple of 28 (C's remainder, truncating toward zero).
+// The hostess stands at a column when walkerx - 50 is a whole number of columns away from
+// column 0; the remainder is taken as it falls for negative numbers, so -6 is no column.
 bool atColumn(int walkerx)
 {
-    return (walkerx - FirstColumnX) % ColumnPitch == 0;
+    return (walkerx - FirstColumnX) % CellPitchX == 0;
 }
 
 Pose turningPose(int row)
@@ -22,73 +22,75 @@ Pose turningPose(int row)
 }
 } // namespace
 
-void Game::tyhj()
+void RevealWalk::tyhj()
 {
-    s.revealgrid = {};
+    revealgrid_ = {};
 }
 
-// A found cell lights up white at once; the hostess turns it later.
-void Game::markFound(int cell)
+void RevealWalk::markFound(int cell)
 {
-    s.revealgrid[cell % BoardColumns][cell / BoardColumns] = true;
-    form1.teht.paintCell(cell, colour::White);
-    form1.teht.setFillColour(colour::White);
+    revealgrid_[std::size_t(cell % BoardColumns)][std::size_t(cell / BoardColumns)] = true;
+    teht_.paintCell(cell, colour::White);
+    teht_.setFillColour(colour::White);
 }
 
-void Game::startWalk(int interval)
+void RevealWalk::start(ModelTimer& timer, int interval)
 {
-    form1.teht.showOverlay();
-    form1.Timer2.setInterval(interval);
-    form1.Timer2.setEnabled(true);
+    teht_.showOverlay();
+    timer.setInterval(interval);
+    timer.setEnabled(true);
 }
 
-void Game::newword(int column, int row, const QString& text)
+void RevealWalk::newword(int column, int row, const QString& text)
 {
-    if (column < 0 || column >= BoardColumns || !s.revealgrid[column][row])
+    if (column < 0 || column >= BoardColumns || !revealgrid_[std::size_t(column)][std::size_t(row)])
         return;
-    s.turnframes += TicksPerCell;
-    form1.teht.writeCell(row * BoardColumns + column, text);
-    s.turnrow = row;
+    turnframes_ += TicksPerCell;
+    teht_.writeCell(row * BoardColumns + column, text);
+    turnrow_ = row;
 }
 
-void Game::Timer2Timer()
+bool RevealWalk::tick(ModelTimer& timer, const QString& letter)
 {
-    Board& board = form1.teht;
-    if (s.turnframes > 0) {
-        board.drawPose(turningPose(s.turnrow), s.walkerx);
-        --s.turnframes;
-        return;
+    if (turnframes_ > 0) {
+        teht_.drawPose(turningPose(turnrow_), walkerx_);
+        --turnframes_;
+        return false;
     }
-    if (atColumn(s.walkerx)) {
-        const int column = (s.walkerx - FirstColumnX) / ColumnPitch;
+    if (atColumn(walkerx_)) {
+        const int column = (walkerx_ - FirstColumnX) / CellPitchX;
         for (int row = 0; row < BoardRows; ++row)
-            newword(column, row, s.letter);
+            newword(column, row, letter);
     }
-    s.walkerx -= WalkStep;
-    board.drawPose(atColumn(s.walkerx) ? Pose::u1 : Pose::u2, s.walkerx);
-    if (s.walkerx < WalkEndX)
-        endWalk();
+    walkerx_ -= WalkStep;
+    teht_.drawPose(atColumn(walkerx_) ? Pose::u1 : Pose::u2, walkerx_);
+    if (walkerx_ >= WalkEndX)
+        return false;
+    timer.setEnabled(false);
+    rest();
+    return true;
 }
 
-// The board is back at rest before the game moves on.
-void Game::endWalk()
+void RevealWalk::rest()
 {
-    form1.teht.hideOverlay();
-    form1.Timer2.setEnabled(false);
-    s.walkerx = WalkerRestX;
-    if (!s.bonusround) {
-        if (s.currentIsCpu()) {
-            comp();
-        } else {
-            startMoveTimer(3);
-            form1.setMoveButtons(true);
-        }
-    } else if (s.vowelbought) {
-        openTimedSolve();
-    } else {
-        tyhj();
-        form1.Panel2.setActive(true);
+    teht_.hideOverlay();
+    walkerx_ = WalkerRestX;
+    turnframes_ = 0;
+}
+
+// Cells are uncovered in the board's current fill colour: white once anything of this puzzle
+// has been found, the grey of hidden tiles before that.
+int RevealWalk::kirjain3(const QStringList& record, const QString& text)
+{
+    int count = 0;
+    for (int i = 0; i < BoardCells; ++i) {
+        if (record.value(i) != text)
+            continue;
+        teht_.paintCell(i, teht_.fillColour());
+        teht_.writeCell(i, text);
+        ++count;
     }
+    return count;
 }
 
 } // namespace kp

@@ -1,75 +1,49 @@
-#include "game/Game.h"
+#include "stage/Wheel.h"
 
 namespace kp {
 
-namespace {
-constexpr int SpinInterval = 100;
-constexpr int FullSpeedSteps = 25;
-constexpr int SlowDown = 120;
-constexpr int StopAbove = 530;
-} // namespace
-
-void Game::t1Click()
+void Wheel::FormCreate()
 {
-    stopMoveTimer();
-    form1.setMoveButtons(false);
-    tyhj();
-    s.spinsteps = 0;
-    form1.Label36.clear();
-    form1.Label37.clear();
-    form1.plpyorita.setInterval(SpinInterval);
-    playCue(Cue::sndroundi);
-    form1.plpyorita.setEnabled(true);
+    r_.frame = 1;
+    r_.pointer = 2;
+    ++r_.revision;
 }
 
-void Game::piirrarulla()
+void Wheel::piirrarulla()
 {
-    if (s.wheelframe < 1 || s.wheelframe > 9)
+    if (wheelframe_ < 1 || wheelframe_ > 9)
         return;
-    form1.r.frame = s.wheelframe;
-    ++form1.r.revision;
+    r_.frame = wheelframe_;
+    ++r_.revision;
 }
 
-// One step of a human's spin: the wheel turns a wedge, the captions move one place towards
-// the pointer and a new text enters at the left, never the same as the one it pushes on.
-void Game::plpyoritaTimer()
+// The wheel turns a wedge, the captions move one place towards the pointer and a new text
+// enters at the left, never the same as the caption it is compared with.
+bool Wheel::step(ModelTimer& timer, const SpinPace& pace, const QStringList& segments, Chance& chance,
+                 QString& pickedtext)
 {
-    s.wheelframe = s.wheelframe + 1 >= 10 ? 1 : s.wheelframe + 1;
-    if (s.spinsteps < FullSpeedSteps)
-        ++s.spinsteps;
+    wheelframe_ = wheelframe_ + 1 >= 10 ? 1 : wheelframe_ + 1;
+    if (spinsteps_ < pace.fullSpeedSteps)
+        ++spinsteps_;
     else
-        form1.plpyorita.setInterval(form1.plpyorita.interval() + SlowDown);
-    s.pointerphase = s.pointerphase == 1 ? 2 : 1;
+        timer.setInterval(timer.interval() + pace.slowDown);
+    pointerphase_ = pointerphase_ == 1 ? 2 : 1;
     piirrarulla();
-    form1.r.pointer = s.pointerphase == 1 ? 2 : 1;
+    r_.pointer = (pointerphase_ == 1) == pace.pointerFirst ? 1 : 2;
 
-    auto& rn = form1.r.rn;
+    auto& rn = r_.rn;
     do
-        s.pickedtext = s.Memo3[ports.chance.random(int(s.Memo3.size()))];
-    while (s.pickedtext == rn[1]);
+        pickedtext = segments[chance.random(int(segments.size()))];
+    while (pickedtext == rn[std::size_t(pace.compareWith)]);
     for (int k = 9; k >= 2; --k)
-        rn[k] = rn[k - 1];
-    rn[1] = s.pickedtext;
-    ++form1.r.revision;
+        rn[std::size_t(k)] = rn[std::size_t(k - 1)];
+    rn[1] = pickedtext;
+    ++r_.revision;
 
-    if (form1.plpyorita.interval() > StopAbove) {
-        form1.plpyorita.setEnabled(false);
-        landSpin();
-    }
-}
-
-void Game::landSpin()
-{
-    const QString& landed = form1.r.rn[9];
-    if (landed == u"OHI" || landed == u"ROSVO") {
-        playCue(Cue::sndrosvo);
-        if (landed == u"ROSVO")
-            s.roundscore[s.player] = 0;
-        next();
-        return;
-    }
-    startMoveTimer(1);
-    form1.Panel3.setActive(true);
+    if (timer.interval() <= StopAbove)
+        return false;
+    timer.setEnabled(false);
+    return true;
 }
 
 } // namespace kp

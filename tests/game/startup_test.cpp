@@ -1,5 +1,6 @@
 #include "support/FakeHost.h"
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 using namespace kp;
@@ -9,22 +10,25 @@ TEST(StartUp, nothingReactsUntilAGameStarts)
 {
     FakeHost host;
     Game& g = host.game();
-    const MainWindowModel& f = g.form1;
+    const MainWindowModel& f = g.form1();
+    const LetterPanels& panels = g.panels();
     EXPECT_FALSE(f.t1.enabled || f.t2.enabled || f.t3.enabled);
-    for (const PanelModel* p : {&f.Panel2, &f.Panel3}) {
+    for (const PanelModel* p : {&panels.Panel2(), &panels.Panel3()}) {
         EXPECT_FALSE(p->enabled);
         EXPECT_EQ(p->colour, colour::Green);
     }
-    EXPECT_TRUE(std::all_of(f.consonantVisible.begin(), f.consonantVisible.end(), [](bool v) { return v; }));
-    EXPECT_TRUE(std::all_of(f.vowelVisible.begin(), f.vowelVisible.end(), [](bool v) { return v; }));
-    for (TimerId id : {TimerId::plpyorita, TimerId::Timer2, TimerId::compyorita, TimerId::gautim})
-        EXPECT_FALSE(host.running(id));
-    EXPECT_EQ(f.plpyorita.interval(), 100);
-    EXPECT_EQ(f.Timer2.interval(), 70);
-    EXPECT_EQ(f.compyorita.interval(), 1);
-    EXPECT_EQ(f.gautim.interval(), 500);
-    EXPECT_FALSE(f.Label42.visible);
-    EXPECT_EQ(f.Gau, 0);
+    for (int k = 0; k < int(ConsonantTiles.size()); ++k)
+        EXPECT_TRUE(panels.consonantVisible(k));
+    for (int k = 0; k < int(VowelTiles.size()); ++k)
+        EXPECT_TRUE(panels.vowelVisible(k));
+    const std::map<TimerId, int> intervals{
+        {TimerId::plpyorita, 100}, {TimerId::Timer2, 70}, {TimerId::compyorita, 1}, {TimerId::gautim, 500}};
+    for (const TimerSpec& t : Timers) {
+        EXPECT_FALSE(host.running(t.id)) << t.name;
+        EXPECT_EQ(g.timer(t.id).interval(), intervals.at(t.id)) << t.name;
+    }
+    EXPECT_FALSE(g.moveTimer().Label42().visible);
+    EXPECT_EQ(g.moveTimer().Gau(), 0);
     EXPECT_FALSE(f.thinkVisible);
     EXPECT_TRUE(f.Label36.isEmpty() && f.Label37.isEmpty());
     for (int p = 1; p <= 3; ++p)
@@ -34,20 +38,20 @@ TEST(StartUp, nothingReactsUntilAGameStarts)
     EXPECT_EQ(f.markers[3], colour::Maroon);
     EXPECT_TRUE(f.net1.checked);
     EXPECT_FALSE(f.Nopeattietokoneet1.checked);
-    EXPECT_FALSE(f.teht.overlayVisible());
-    EXPECT_EQ(g.s.walkerx, 442);
-    EXPECT_EQ(g.s.player, 0);
-    EXPECT_FALSE(g.s.currentIsCpu());
+    EXPECT_FALSE(g.walk().board().overlayVisible());
+    EXPECT_EQ(g.walk().walkerx(), 442);
+    EXPECT_EQ(g.state().player, 0);
+    EXPECT_FALSE(g.state().currentIsCpu());
 
     // A tile click or a spin step before any game does nothing.
     g.tileClick(false, 0);
-    EXPECT_TRUE(f.consonantVisible[0]);
+    EXPECT_TRUE(panels.consonantVisible(0));
 }
 
 TEST(StartUp, wheelShowsFrameOnePointerTwoAndTheDesignCaptions)
 {
     FakeHost host;
-    const WheelModel& r = host.game().form1.r;
+    const WheelModel& r = host.game().wheel().model();
     EXPECT_EQ(r.frame, 1);
     EXPECT_EQ(r.pointer, 2);
     const QStringList expected{QStringLiteral("200"), QStringLiteral("800"), QStringLiteral("150"),
@@ -55,13 +59,13 @@ TEST(StartUp, wheelShowsFrameOnePointerTwoAndTheDesignCaptions)
                                QStringLiteral("300"), QStringLiteral("1300"), QStringLiteral("OHI")};
     for (int k = 1; k <= 9; ++k)
         EXPECT_EQ(r.rn[k], expected[k - 1]) << "rn" << k;
-    EXPECT_EQ(host.game().s.wheelframe, 0);
+    EXPECT_EQ(host.game().wheel().wheelframe(), 0);
 }
 
 TEST(StartUp, listsHoldTheirFixedContents)
 {
     FakeHost host;
-    const GameState& s = host.game().s;
+    const GameState& s = host.game().state();
     ASSERT_EQ(s.Memo3.size(), 33);
     EXPECT_EQ(s.Memo3.first(), QStringLiteral("250"));
     EXPECT_EQ(s.Memo3[3], QStringLiteral("ROSVO"));

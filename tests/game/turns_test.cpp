@@ -1,4 +1,5 @@
 #include "support/Fixtures.h"
+#include "host/GameRig.h"
 #include <gtest/gtest.h>
 
 using namespace kp;
@@ -24,20 +25,20 @@ TEST(Turns, nextLightsTheFollowingPlayersMarkerAndTakesItsName)
         FakeHost host;
         Game& g = host.game();
         for (int p = 1; p <= 3; ++p)
-            g.form1.names[p].caption = QStringLiteral("N%1").arg(p);
-        g.s.player = c.from;
-        g.s.vowelbought = true;
-        g.s.roundscore = {0, 500, 0, 1250};
+            GameRig(g).form1().names[p].caption = QStringLiteral("N%1").arg(p);
+        GameRig(g).state().player = c.from;
+        GameRig(g).state().vowelbought = true;
+        GameRig(g).state().roundscore = {0, 500, 0, 1250};
         g.next();
-        EXPECT_EQ(g.s.player, c.to);
-        EXPECT_EQ(g.form1.markers, c.markers) << "from " << c.from;
-        EXPECT_EQ(g.s.playername, QStringLiteral("N%1").arg(c.to));
-        EXPECT_FALSE(g.s.vowelbought);
-        EXPECT_EQ(g.form1.scores[1].caption, QStringLiteral("500"));
-        EXPECT_EQ(g.form1.scores[2].caption, QStringLiteral("0"));
-        EXPECT_EQ(g.form1.scores[3].caption, QStringLiteral("1250"));
-        EXPECT_TRUE(g.form1.t1.enabled && g.form1.t2.enabled && g.form1.t3.enabled);
-        EXPECT_FALSE(g.form1.gautim.enabled()) << "a human's turn begins untimed";
+        EXPECT_EQ(g.state().player, c.to);
+        EXPECT_EQ(g.form1().markers, c.markers) << "from " << c.from;
+        EXPECT_EQ(g.state().playername, QStringLiteral("N%1").arg(c.to));
+        EXPECT_FALSE(g.state().vowelbought);
+        EXPECT_EQ(g.form1().scores[1].caption, QStringLiteral("500"));
+        EXPECT_EQ(g.form1().scores[2].caption, QStringLiteral("0"));
+        EXPECT_EQ(g.form1().scores[3].caption, QStringLiteral("1250"));
+        EXPECT_TRUE(g.form1().t1.enabled && g.form1().t2.enabled && g.form1().t3.enabled);
+        EXPECT_FALSE(g.timer(TimerId::gautim).enabled()) << "a human's turn begins untimed";
     }
 }
 
@@ -45,36 +46,49 @@ TEST(Turns, aPlayerWithAnEmptyNameStillTakesTurns)
 {
     FakeHost host;
     host.game().next();
-    EXPECT_EQ(host.game().s.player, 1);
-    EXPECT_TRUE(host.game().s.playername.isEmpty());
+    EXPECT_EQ(host.game().state().player, 1);
+    EXPECT_TRUE(host.game().state().playername.isEmpty());
 }
 
 TEST(Turns, aComputersTurnClosesTheMoveButtonsBeforeItStarts)
 {
     FakeHost host;
     Game& g = host.game();
-    g.s.iscpu = {false, false, true, true};
-    g.form1.setMoveButtons(true);
-    g.s.player = 1;
+    GameRig(g).state().iscpu = {false, false, true, true};
+    GameRig(g).setMoveButtons(true);
+    GameRig(g).state().player = 1;
     g.next(); // player 2 is a computer; with no computer moves yet it hands on to player 3, also a computer...
     // ...whose turn passes to player 1, the human.
-    EXPECT_EQ(g.s.player, 1);
-    EXPECT_TRUE(g.form1.t1.enabled);
+    EXPECT_EQ(g.state().player, 1);
+    EXPECT_TRUE(g.form1().t1.enabled);
 
     FakeHost allComputers;
     Game& c = allComputers.game();
-    c.s.iscpu = {false, true, true, true};
-    c.form1.setMoveButtons(true);
+    GameRig(c).state().iscpu = {false, true, true, true};
+    GameRig(c).setMoveButtons(true);
     c.next();
-    EXPECT_EQ(c.s.player, 1);
-    EXPECT_FALSE(c.form1.t1.enabled || c.form1.t2.enabled || c.form1.t3.enabled);
+    EXPECT_FALSE(c.form1().anyMoveButton());
+}
+
+// Until computers play for real, a table of three computers must not leave the game with
+// nothing to do: their game ends at once and a new one can be started from the menu.
+TEST(Turns, threeComputersNeverLeaveTheGameStuck)
+{
+    TableFixture t({kissaJaKoira()});
+    t.start({true, true, true});
+    Game& g = t.game();
+    EXPECT_EQ(g.state().player, 0);
+    EXPECT_FALSE(g.form1().anyMoveButton());
+    EXPECT_FALSE(t.host.running(TimerId::compyorita) || t.host.running(TimerId::Timer2));
+    g.Peli1Click();
+    EXPECT_TRUE(g.form1().Uusi1.enabled);
 }
 
 TEST(Turns, theFirstTurnOfAPuzzleShowsZeroScores)
 {
     TableFixture t({kissaJaKoira()});
-    t.game().s.roundscore = {0, 7, 8, 9};
+    GameRig(t.game()).state().roundscore = {0, 7, 8, 9};
     t.start();
     for (int p = 1; p <= 3; ++p)
-        EXPECT_EQ(t.game().form1.scores[p].caption, QStringLiteral("0"));
+        EXPECT_EQ(t.game().form1().scores[p].caption, QStringLiteral("0"));
 }

@@ -1,4 +1,5 @@
 #include "support/Fixtures.h"
+#include "host/GameRig.h"
 #include <gtest/gtest.h>
 
 using namespace kp;
@@ -10,10 +11,10 @@ struct Move {
     explicit Move(const QString& value = QStringLiteral("600")) : t({kissaJaKoira()})
     {
         t.start();
-        g().form1.r.rn[9] = value;
-        g().form1.setMoveButtons(false);
-        g().startMoveTimer(1);
-        g().form1.Panel3.setActive(true);
+        GameRig(g()).landWheelOn(value);
+        GameRig(g()).setMoveButtons(false);
+        GameRig(g()).startMoveTimer(1);
+        GameRig(g()).openConsonants(true);
         t.host.sounds.clear();
     }
     Game& g() { return t.game(); }
@@ -24,34 +25,34 @@ struct Move {
 TEST(Consonant, aFoundConsonantPaysTheValueForEachCellAndKeepsTheTurn)
 {
     Move m;
-    m.g().s.vowelbought = true;
+    GameRig(m.g()).state().vowelbought = true;
     m.g().kirjain(QStringLiteral("K"));
     const Game& g = m.g();
-    EXPECT_EQ(g.form1.Label36, QStringLiteral("K 2"));
-    EXPECT_EQ(g.form1.Label37, QStringLiteral("1200"));
-    EXPECT_EQ(g.s.roundscore[1], 1200);
-    EXPECT_EQ(g.form1.scores[1].caption, QStringLiteral("1200"));
-    EXPECT_EQ(g.s.shown, 2);
-    EXPECT_FALSE(g.s.vowelbought);
-    EXPECT_EQ(g.s.player, 1);
-    EXPECT_TRUE(g.form1.Timer2.enabled());
-    EXPECT_FALSE(g.form1.gautim.enabled());
-    EXPECT_FALSE(g.form1.Panel3.enabled);
-    EXPECT_EQ(g.s.Memo5.count(QStringLiteral("K")), 0);
+    EXPECT_EQ(g.form1().Label36, QStringLiteral("K 2"));
+    EXPECT_EQ(g.form1().Label37, QStringLiteral("1200"));
+    EXPECT_EQ(g.state().roundscore[1], 1200);
+    EXPECT_EQ(g.form1().scores[1].caption, QStringLiteral("1200"));
+    EXPECT_EQ(g.state().shown, 2);
+    EXPECT_FALSE(g.state().vowelbought);
+    EXPECT_EQ(g.state().player, 1);
+    EXPECT_TRUE(g.timer(TimerId::Timer2).enabled());
+    EXPECT_FALSE(g.timer(TimerId::gautim).enabled());
+    EXPECT_FALSE(g.panels().Panel3().enabled);
+    EXPECT_EQ(g.state().Memo5.count(QStringLiteral("K")), 0);
     EXPECT_EQ(m.t.host.played(), (std::vector<Cue>{Cue::sndTaputus}));
 }
 
 TEST(Consonant, anAbsentConsonantCostsNothingAndPassesTheTurn)
 {
     Move m;
-    m.g().s.roundscore[1] = 400;
+    GameRig(m.g()).state().roundscore[1] = 400;
     m.g().kirjain(QStringLiteral("Q"));
     const Game& g = m.g();
-    EXPECT_EQ(g.form1.Label36, QStringLiteral("Q -"));
-    EXPECT_TRUE(g.form1.Label37.isEmpty());
-    EXPECT_EQ(g.s.roundscore[1], 400);
-    EXPECT_EQ(g.s.player, 2);
-    EXPECT_FALSE(g.form1.Timer2.enabled());
+    EXPECT_EQ(g.form1().Label36, QStringLiteral("Q -"));
+    EXPECT_TRUE(g.form1().Label37.isEmpty());
+    EXPECT_EQ(g.state().roundscore[1], 400);
+    EXPECT_EQ(g.state().player, 2);
+    EXPECT_FALSE(g.timer(TimerId::Timer2).enabled());
     EXPECT_EQ(m.t.host.played(), (std::vector<Cue>{Cue::sndvaarin}));
 }
 
@@ -59,23 +60,23 @@ TEST(Vowel, aVowelIsSoldOnlyWithThreeHundredPointsAndNeverTwiceInARow)
 {
     Move m;
     Game& g = m.g();
-    g.form1.Panel3.setActive(false);
-    g.stopMoveTimer();
+    GameRig(g).openConsonants(false);
+    GameRig(g).stopMoveTimer();
     g.t2Click();
     EXPECT_EQ(m.t.host.messages, QStringList{QStringLiteral("Sinulla ei ole tarpeeksi pisteitä.")});
-    EXPECT_FALSE(g.form1.Panel2.enabled);
+    EXPECT_FALSE(g.panels().Panel2().enabled);
 
-    g.s.roundscore[1] = 700;
+    GameRig(g).state().roundscore[1] = 700;
     g.t2Click();
-    EXPECT_TRUE(g.form1.Panel2.enabled);
-    EXPECT_EQ(g.s.movephase, 2);
-    EXPECT_TRUE(g.form1.gautim.enabled());
+    EXPECT_TRUE(g.panels().Panel2().enabled);
+    EXPECT_EQ(g.moveTimer().movephase(), 2);
+    EXPECT_TRUE(g.timer(TimerId::gautim).enabled());
     g.kirjain2(QStringLiteral("A"));
-    EXPECT_EQ(g.form1.Label36, QStringLiteral("A 3"));
-    EXPECT_EQ(g.form1.Label37, QStringLiteral("-300"));
-    EXPECT_EQ(g.s.roundscore[1], 400);
-    EXPECT_TRUE(g.s.vowelbought);
-    EXPECT_FALSE(g.form1.Panel2.enabled);
+    EXPECT_EQ(g.form1().Label36, QStringLiteral("A 3"));
+    EXPECT_EQ(g.form1().Label37, QStringLiteral("-300"));
+    EXPECT_EQ(g.state().roundscore[1], 400);
+    EXPECT_TRUE(g.state().vowelbought);
+    EXPECT_FALSE(g.panels().Panel2().enabled);
 
     g.t2Click();
     EXPECT_EQ(m.t.host.messages.last(), QStringLiteral("Et voi ostaa kahta vokaalia peräkkäin."));
@@ -85,13 +86,13 @@ TEST(Vowel, anAbsentVowelStillCostsThreeHundredAndPassesTheTurn)
 {
     Move m;
     Game& g = m.g();
-    g.s.roundscore[1] = 300;
+    GameRig(g).state().roundscore[1] = 300;
     g.t2Click();
     g.kirjain2(QStringLiteral("U"));
-    EXPECT_EQ(g.form1.Label36, QStringLiteral("U 0"));
-    EXPECT_EQ(g.s.roundscore[1], 0);
-    EXPECT_EQ(g.s.player, 2);
-    EXPECT_FALSE(g.s.vowelbought);
+    EXPECT_EQ(g.form1().Label36, QStringLiteral("U 0"));
+    EXPECT_EQ(g.state().roundscore[1], 0);
+    EXPECT_EQ(g.state().player, 2);
+    EXPECT_FALSE(g.state().vowelbought);
 }
 
 TEST(MoveTimer, anUnusedMoveExpiresOnTheEleventhTickAndUndoesItsPhase)
@@ -99,28 +100,28 @@ TEST(MoveTimer, anUnusedMoveExpiresOnTheEleventhTickAndUndoesItsPhase)
     for (int phase : {1, 2, 3}) {
         Move m;
         Game& g = m.g();
-        g.form1.Panel3.setActive(phase == 1);
-        g.form1.Panel2.setActive(phase == 2);
-        g.form1.setMoveButtons(phase == 3);
-        g.s.vowelbought = phase == 2;
-        g.startMoveTimer(phase);
+        GameRig(g).openConsonants(phase == 1);
+        GameRig(g).openVowels(phase == 2);
+        GameRig(g).setMoveButtons(phase == 3);
+        GameRig(g).state().vowelbought = phase == 2;
+        GameRig(g).startMoveTimer(phase);
         for (int tick = 1; tick <= 10; ++tick) {
             m.t.host.step();
-            EXPECT_EQ(g.form1.Gau, 10 - tick);
+            EXPECT_EQ(g.moveTimer().Gau(), 10 - tick);
         }
-        EXPECT_EQ(g.s.player, 1);
+        EXPECT_EQ(g.state().player, 1);
         m.t.host.step();
         EXPECT_EQ(m.t.host.now, 5500);
-        EXPECT_EQ(g.s.player, 2) << "phase " << phase;
-        EXPECT_FALSE(g.form1.gautim.enabled());
-        EXPECT_FALSE(g.form1.Label42.visible);
-        EXPECT_EQ(g.form1.Gau, 0);
+        EXPECT_EQ(g.state().player, 2) << "phase " << phase;
+        EXPECT_FALSE(g.timer(TimerId::gautim).enabled());
+        EXPECT_FALSE(g.moveTimer().Label42().visible);
+        EXPECT_EQ(g.moveTimer().Gau(), 0);
         EXPECT_EQ(m.t.host.played(), (std::vector<Cue>{Cue::sndrosvo}));
-        EXPECT_FALSE(g.form1.Panel3.enabled || g.form1.Panel2.enabled);
-        EXPECT_FALSE(g.s.vowelbought);
-        EXPECT_EQ(g.form1.Label36, phase == 1 ? QStringLiteral("Aika") : QString());
-        EXPECT_EQ(g.form1.Label37, phase == 1 ? QStringLiteral("Loppu") : QString());
-        EXPECT_TRUE(g.form1.t1.enabled) << "player 2 is a human and may move";
+        EXPECT_FALSE(g.panels().Panel3().enabled || g.panels().Panel2().enabled);
+        EXPECT_FALSE(g.state().vowelbought);
+        EXPECT_EQ(g.form1().Label36, phase == 1 ? QStringLiteral("Aika") : QString());
+        EXPECT_EQ(g.form1().Label37, phase == 1 ? QStringLiteral("Loppu") : QString());
+        EXPECT_TRUE(g.form1().t1.enabled) << "player 2 is a human and may move";
     }
 }
 
@@ -128,12 +129,12 @@ TEST(MoveTimer, theGaugeStandsStillOnceTheWholeAnswerIsOnTheBoard)
 {
     Move m;
     Game& g = m.g();
-    g.s.shown = g.s.lettercount;
+    GameRig(g).state().shown = g.state().lettercount;
     for (int tick = 0; tick < 30; ++tick)
         m.t.host.step();
-    EXPECT_EQ(g.form1.Gau, 10);
-    EXPECT_EQ(g.s.player, 1);
-    EXPECT_TRUE(g.form1.gautim.enabled());
+    EXPECT_EQ(g.moveTimer().Gau(), 10);
+    EXPECT_EQ(g.state().player, 1);
+    EXPECT_TRUE(g.timer(TimerId::gautim).enabled());
 }
 
 TEST(MoveTimer, aClickOnTheWheelBeforeAnyMoveExpiresTheTurnOnTheNextTick)
@@ -142,5 +143,25 @@ TEST(MoveTimer, aClickOnTheWheelBeforeAnyMoveExpiresTheTurnOnTheNextTick)
     t.start();
     t.game().rClick();
     t.host.step();
-    EXPECT_EQ(t.game().s.player, 2);
+    EXPECT_EQ(t.game().state().player, 2);
+}
+
+// A click on the wheel acts only while a human's move is awaited. In the middle of a walk it
+// would expire a move that is not running and pass the turn under the hostess's feet.
+TEST(MoveTimer, aClickOnTheWheelDuringAWalkOrAfterTheGameChangesNothing)
+{
+    Move m;
+    m.g().kirjain(QStringLiteral("K")); // found twice: the walk starts
+    ASSERT_TRUE(m.t.host.running(TimerId::Timer2));
+    m.g().rClick();
+    EXPECT_FALSE(m.t.host.running(TimerId::gautim));
+    while (m.t.host.running(TimerId::Timer2))
+        m.t.host.step();
+    EXPECT_EQ(m.g().state().player, 1);
+    EXPECT_EQ(m.g().walk().board().cell(1 * 13 + 3).text, QStringLiteral("K")) << "the found K was turned";
+    EXPECT_TRUE(m.g().form1().t1.enabled) << "the same player moves again";
+
+    FakeHost idle; // no game at all
+    idle.game().rClick();
+    EXPECT_FALSE(idle.running(TimerId::gautim));
 }

@@ -1,4 +1,5 @@
 #include "support/Fixtures.h"
+#include "host/GameRig.h"
 #include <gtest/gtest.h>
 #include <set>
 
@@ -20,22 +21,22 @@ TEST(Layout, kissaJaKoiraPaintsBlankTilesAndBuildsAnswerCountAndTemplate)
     TableFixture t({kissaJaKoira()});
     t.start();
     const Game& g = t.game();
-    EXPECT_EQ(g.s.topic, QStringLiteral("Eläimet"));
-    EXPECT_EQ(g.form1.teht.banner(), QStringLiteral("Eläimet"));
-    EXPECT_EQ(g.s.answer, QStringLiteral("KISSA JA KOIRA"));
-    EXPECT_EQ(g.s.lettercount, 12);
-    EXPECT_EQ(g.form2.EditMask, QStringLiteral("aaaaa aa aaaaa;1;_"));
-    EXPECT_EQ(g.s.Memo1.size(), 66);
+    EXPECT_EQ(g.state().topic, QStringLiteral("Eläimet"));
+    EXPECT_EQ(g.walk().board().banner(), QStringLiteral("Eläimet"));
+    EXPECT_EQ(g.state().answer, QStringLiteral("KISSA JA KOIRA"));
+    EXPECT_EQ(g.state().lettercount, 12);
+    EXPECT_EQ(g.form2().EditMask, QStringLiteral("aaaaa aa aaaaa;1;_"));
+    EXPECT_EQ(g.state().Memo1.size(), 66);
     for (int i = 0; i < BoardCells; ++i) {
         const bool tile = kissaJaKoira()[i] != u'_';
-        EXPECT_EQ(g.form1.teht.cell(i).fill, tile ? colour::Grey : colour::Blue) << i;
-        EXPECT_TRUE(g.form1.teht.cell(i).text.isEmpty()) << "letters stay hidden";
+        EXPECT_EQ(g.walk().board().cell(i).fill, tile ? colour::Grey : colour::Blue) << i;
+        EXPECT_TRUE(g.walk().board().cell(i).text.isEmpty()) << "letters stay hidden";
     }
-    EXPECT_EQ(g.form1.teht.fillColour(), colour::Grey);
-    EXPECT_EQ(g.s.shown, 0);
-    EXPECT_EQ(g.s.rankmark, 0);
-    EXPECT_FALSE(g.s.bonusround);
-    EXPECT_EQ(g.s.usedtopics[1], QStringLiteral("Eläimet"));
+    EXPECT_EQ(g.walk().board().fillColour(), colour::Grey);
+    EXPECT_EQ(g.state().shown, 0);
+    EXPECT_EQ(g.state().rankmark, 0);
+    EXPECT_FALSE(g.state().bonusround);
+    EXPECT_EQ(g.state().usedtopics[1], QStringLiteral("Eläimet"));
 }
 
 TEST(Layout, charactersThatAreNoLettersShowFromTheStartAndAreFixedInTheTemplate)
@@ -46,34 +47,35 @@ TEST(Layout, charactersThatAreNoLettersShowFromTheStartAndAreFixedInTheTemplate)
     TableFixture t({rec});
     t.start();
     const Game& g = t.game();
-    EXPECT_EQ(boardText(g.form1.teht), QStringLiteral(".............") + QStringLiteral(".......-1999.") +
+    EXPECT_EQ(boardText(g.walk().board()), QStringLiteral(".............") + QStringLiteral(".......-1999.") +
                                            QStringLiteral("...o.,.Ü!....") + QStringLiteral("............."));
-    EXPECT_EQ(g.form1.teht.cell(20).fill, colour::Grey) << "the dash is a grey tile";
-    EXPECT_EQ(g.s.lettercount, 6);
-    EXPECT_EQ(g.form2.EditMask, QStringLiteral("aaaaa-1\\9\\9\\9 oa, Ü!;1;_"));
+    EXPECT_EQ(g.walk().board().cell(20).fill, colour::Grey) << "the dash is a grey tile";
+    EXPECT_EQ(g.state().lettercount, 6);
+    EXPECT_EQ(g.form2().EditMask, QStringLiteral("aaaaa-1\\9\\9\\9 oa, Ü!;1;_"));
 }
 
 TEST(Layout, lettercountComesFromTheAnswerNotTheBoard)
 {
     TableFixture t({record({QString(), QStringLiteral("______A______")}, QStringLiteral("ABC"))});
     t.start();
-    EXPECT_EQ(t.game().s.lettercount, 3);
+    EXPECT_EQ(t.game().state().lettercount, 3);
 }
 
 TEST(Layout, everyPuzzleShowsAllTilesAgainAndClearsTheLastCall)
 {
     TableFixture t({kissaJaKoira()});
     Game& g = t.game();
-    g.form1.consonantVisible.fill(false);
-    g.form1.vowelVisible[3] = false;
-    g.form1.Label36 = QStringLiteral("K 3");
-    g.form1.Label37 = QStringLiteral("1800");
-    g.s.roundscore = {0, 1, 2, 3};
+    GameRig(g).hideAllConsonants();
+    GameRig(g).setTileVisible(true, 3, false);
+    GameRig(g).form1().Label36 = QStringLiteral("K 3");
+    GameRig(g).form1().Label37 = QStringLiteral("1800");
+    GameRig(g).state().roundscore = {0, 1, 2, 3};
     t.start();
-    EXPECT_TRUE(std::all_of(g.form1.consonantVisible.begin(), g.form1.consonantVisible.end(), [](bool v) { return v; }));
-    EXPECT_TRUE(g.form1.vowelVisible[3]);
-    EXPECT_TRUE(g.form1.Label36.isEmpty() && g.form1.Label37.isEmpty());
-    EXPECT_EQ(g.s.roundscore, (PerPlayer<int>{}));
+    for (int k = 0; k < 21; ++k)
+        EXPECT_TRUE(g.panels().consonantVisible(k));
+    EXPECT_TRUE(g.panels().vowelVisible(3));
+    EXPECT_TRUE(g.form1().Label36.isEmpty() && g.form1().Label37.isEmpty());
+    EXPECT_EQ(g.state().roundscore, (PerPlayer<int>{}));
 }
 
 TEST(Layout, aSeedAlwaysLaysOutTheSamePuzzle)
@@ -86,7 +88,7 @@ TEST(Layout, aSeedAlwaysLaysOutTheSamePuzzle)
     auto layout = [&](quint64 seed) {
         TableFixture t(records, seed);
         t.start();
-        const GameState& s = t.game().s;
+        const GameState& s = t.game().state();
         const int order = s.Memo5 == s.Memo4 ? 1 : s.Memo5 == s.Memo6 ? 2 : s.Memo5 == s.Memo7 ? 3 : 0;
         return std::make_pair(s.answer, order);
     };
@@ -109,14 +111,14 @@ TEST(Layout, linesTooShortToBeARecordAreNeverDrawn)
     for (quint64 seed = 1; seed <= 12; ++seed) {
         t.host.seed = seed;
         t.start();
-        EXPECT_EQ(t.game().s.answer, QStringLiteral("KISSA JA KOIRA"));
+        EXPECT_EQ(t.game().state().answer, QStringLiteral("KISSA JA KOIRA"));
     }
 
     TableFixture empty({QString(), QStringLiteral("LYHYT")});
     empty.start();
     ASSERT_EQ(empty.host.messages.size(), 1);
     EXPECT_TRUE(empty.host.messages[0].contains(QStringLiteral("Tehtavat/Eläimet.txt")));
-    EXPECT_EQ(empty.game().s.player, 0) << "no turn starts";
+    EXPECT_EQ(empty.game().state().player, 0) << "no turn starts";
 }
 
 namespace {
@@ -130,10 +132,10 @@ struct TopicDraw {
         for (const QString& topic : topics)
             data.writeLines(QStringLiteral("Tehtavat/") + topic + QStringLiteral(".txt"), {kissaJaKoira()});
         Game& g = host.game();
-        g.form3.ComboBox1 = QStringList{NewGameForm::randomTopic()} + topics;
-        g.s.gametype = 1;
-        g.s.puzzleno = 2;
-        g.s.usedtopics[1] = previous.left(20);
+        GameRig(g).form3().ComboBox1 = QStringList{NewGameForm::randomTopic()} + topics;
+        GameRig(g).state().gametype = 1;
+        GameRig(g).state().puzzleno = 2;
+        GameRig(g).state().usedtopics[1] = previous.left(20);
     }
 };
 } // namespace
@@ -144,8 +146,8 @@ TEST(Layout, aWholeGameNeverGivesTwoPuzzlesInARowTheSameTopic)
         TopicDraw d({QStringLiteral("Luonto"), QStringLiteral("Urheilu"), QStringLiteral("Historia")}, QStringLiteral("Urheilu"));
         d.host.seed = seed;
         ASSERT_TRUE(d.host.game().newr());
-        EXPECT_NE(d.host.game().s.topic, QStringLiteral("Urheilu"));
-        EXPECT_EQ(d.host.game().s.usedtopics[2], d.host.game().s.topic);
+        EXPECT_NE(d.host.game().state().topic, QStringLiteral("Urheilu"));
+        EXPECT_EQ(d.host.game().state().usedtopics[2], d.host.game().state().topic);
     }
 }
 
@@ -154,15 +156,15 @@ TEST(Layout, aTopicOverTwentyCharactersIsNeverTakenForARepeat)
     const QString longTopic = QStringLiteral("Hyvin pitkä aihe yli kaksikymmentä");
     TopicDraw d({longTopic}, longTopic);
     ASSERT_TRUE(d.host.game().newr());
-    EXPECT_EQ(d.host.game().s.topic, longTopic);
-    EXPECT_EQ(d.host.game().s.usedtopics[2], longTopic.left(20));
+    EXPECT_EQ(d.host.game().state().topic, longTopic);
+    EXPECT_EQ(d.host.game().state().usedtopics[2], longTopic.left(20));
 }
 
 TEST(Layout, aSingleTopicInAWholeGameComesAgainInsteadOfDrawingForEver)
 {
     TopicDraw d({QStringLiteral("Luonto")}, QStringLiteral("Luonto"));
     ASSERT_TRUE(d.host.game().newr());
-    EXPECT_EQ(d.host.game().s.topic, QStringLiteral("Luonto"));
+    EXPECT_EQ(d.host.game().state().topic, QStringLiteral("Luonto"));
     EXPECT_TRUE(d.host.messages.isEmpty());
 }
 
@@ -175,18 +177,18 @@ TEST(Layout, anEmptyTopicListRefusesTheGameWithAMessage)
     ASSERT_EQ(host.newGameShown, 1);
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_TRUE(host.messages[0].contains(QStringLiteral("Aiheet.txt")));
-    EXPECT_EQ(host.game().s.player, 0);
+    EXPECT_EQ(host.game().state().player, 0);
 }
 
 TEST(Layout, aSinglePuzzleOnAChosenTopicTakesItWithoutADraw)
 {
     TopicDraw d({QStringLiteral("Luonto"), QStringLiteral("Urheilu")}, QString());
     Game& g = d.host.game();
-    g.s.gametype = 2;
-    g.s.puzzleno = 1;
-    g.form3.ComboBox1Index = 2;
+    GameRig(g).state().gametype = 2;
+    GameRig(g).state().puzzleno = 1;
+    GameRig(g).form3().ComboBox1Index = 2;
     ASSERT_TRUE(g.newr());
-    EXPECT_EQ(g.s.topic, QStringLiteral("Urheilu"));
+    EXPECT_EQ(g.state().topic, QStringLiteral("Urheilu"));
 }
 
 TEST(Layout, aTopicThatWouldLeadOutOfThePuzzleFolderIsRefusedAndNeverOpened)
@@ -199,7 +201,7 @@ TEST(Layout, aTopicThatWouldLeadOutOfThePuzzleFolderIsRefusedAndNeverOpened)
         FakeHost host;
         host.game().Uusi1Click();
         ASSERT_EQ(host.messages.size(), 1) << topic.toStdString();
-        EXPECT_TRUE(host.game().s.Memo2.isEmpty()) << topic.toStdString();
-        EXPECT_EQ(host.game().s.player, 0);
+        EXPECT_TRUE(host.game().state().Memo2.isEmpty()) << topic.toStdString();
+        EXPECT_EQ(host.game().state().player, 0);
     }
 }

@@ -1,4 +1,5 @@
 #include "support/Fixtures.h"
+#include "host/GameRig.h"
 #include <gtest/gtest.h>
 
 using namespace kp;
@@ -9,25 +10,25 @@ TEST(Menu, uusiIsOfferedOnlyWhenANewGameMayStart)
     TableFixture t({kissaJaKoira()});
     Game& g = t.game();
     g.Peli1Click();
-    EXPECT_TRUE(g.form1.Uusi1.enabled) << "at start-up";
+    EXPECT_TRUE(g.form1().Uusi1.enabled) << "at start-up";
 
     t.start();
     g.Peli1Click();
-    EXPECT_TRUE(g.form1.Uusi1.enabled) << "a human's turn";
+    EXPECT_TRUE(g.form1().Uusi1.enabled) << "a human's turn";
 
     g.t1Click();
     g.Peli1Click();
-    EXPECT_FALSE(g.form1.Uusi1.enabled) << "during a spin";
+    EXPECT_FALSE(g.form1().Uusi1.enabled) << "during a spin";
 
-    g.s.shown = g.s.lettercount;
+    GameRig(g).state().shown = g.state().lettercount;
     g.Peli1Click();
-    EXPECT_TRUE(g.form1.Uusi1.enabled) << "the whole answer is on the board";
+    EXPECT_TRUE(g.form1().Uusi1.enabled) << "the whole answer is on the board";
 
-    g.s.shown = 0;
-    g.form1.plpyorita.setEnabled(false);
-    g.s.iscpu[1] = true;
+    GameRig(g).state().shown = 0;
+    GameRig(g).setTimer(TimerId::plpyorita, false);
+    GameRig(g).state().iscpu[1] = true;
     g.Peli1Click();
-    EXPECT_FALSE(g.form1.Uusi1.enabled) << "a computer's turn";
+    EXPECT_FALSE(g.form1().Uusi1.enabled) << "a computer's turn";
 }
 
 TEST(Menu, fastComputersWarnWhenSwitchedOnOnly)
@@ -35,11 +36,11 @@ TEST(Menu, fastComputersWarnWhenSwitchedOnOnly)
     FakeHost host;
     Game& g = host.game();
     g.Nopeattietokoneet1Click();
-    EXPECT_TRUE(g.form1.Nopeattietokoneet1.checked);
+    EXPECT_TRUE(g.form1().Nopeattietokoneet1.checked);
     EXPECT_EQ(host.messages,
               QStringList{QStringLiteral("Nopeilla tietokoneilla pelatessa, peli ei toimi niin hyvin kuin hitailla!")});
     g.Nopeattietokoneet1Click();
-    EXPECT_FALSE(g.form1.Nopeattietokoneet1.checked);
+    EXPECT_FALSE(g.form1().Nopeattietokoneet1.checked);
     EXPECT_EQ(host.messages.size(), 1);
 }
 

@@ -1,4 +1,5 @@
 #include "support/FakeHost.h"
+#include "host/GameRig.h"
 #include <gtest/gtest.h>
 
 using namespace kp;
@@ -45,7 +46,7 @@ TEST(Sound, switchingSoundsOffSilencesTheStartCueAndEveryGameCue)
 {
     FakeHost host;
     host.game().net1Click();
-    EXPECT_FALSE(host.game().form1.net1.checked);
+    EXPECT_FALSE(host.game().form1().net1.checked);
     std::vector<Call> expected{{'s', Cue::sndstart}};
     const auto rest = stopallCalls();
     expected.insert(expected.end(), rest.begin(), rest.end());
@@ -53,7 +54,7 @@ TEST(Sound, switchingSoundsOffSilencesTheStartCueAndEveryGameCue)
 
     host.sounds.clear();
     host.game().net1Click(); // on again: nothing starts
-    EXPECT_TRUE(host.game().form1.net1.checked);
+    EXPECT_TRUE(host.game().form1().net1.checked);
     EXPECT_TRUE(host.sounds.empty());
 }
 
@@ -64,7 +65,7 @@ TEST(Sound, startCuePlaysWithoutStopallOnlyWhenSoundsWereOn)
     EXPECT_EQ(on.sounds, (std::vector<Call>{{'p', Cue::sndstart}}));
 
     FakeHost off;
-    off.game().form1.net1.checked = false;
+    GameRig(off.game()).setSounds(false);
     off.game().resultDialogCreated();
     EXPECT_TRUE(off.sounds.empty());
 }

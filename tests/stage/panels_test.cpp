@@ -1,4 +1,5 @@
 #include "support/FakeHost.h"
+#include "host/GameRig.h"
 #include <gtest/gtest.h>
 
 using namespace kp;
@@ -10,10 +11,10 @@ TEST(Panels, paivitalHidesOnlyTheTileOfItsLetter)
     for (const auto& [letter, index] : cases) {
         FakeHost host;
         Game& g = host.game();
-        g.s.pickedtext = letter;
+        GameRig(g).state().pickedtext = letter;
         g.paivital();
         for (int k = 0; k < 21; ++k)
-            EXPECT_EQ(g.form1.consonantVisible[k], k != index) << letter.toStdString() << k;
+            EXPECT_EQ(g.panels().consonantVisible(k), k != index) << letter.toStdString() << k;
     }
 }
 
@@ -22,37 +23,39 @@ TEST(Panels, aTextThatIsNoLetterOfThePanelHidesNothing)
     FakeHost host;
     Game& g = host.game();
     for (const QString& text : {QStringLiteral("A"), QString(), QStringLiteral("Ü")}) {
-        g.s.pickedtext = text;
+        GameRig(g).state().pickedtext = text;
         g.paivital();
     }
-    g.s.pickedtext = QStringLiteral("K");
+    GameRig(g).state().pickedtext = QStringLiteral("K");
     g.paivital2();
-    EXPECT_TRUE(std::all_of(g.form1.consonantVisible.begin(), g.form1.consonantVisible.end(), [](bool v) { return v; }));
-    EXPECT_TRUE(std::all_of(g.form1.vowelVisible.begin(), g.form1.vowelVisible.end(), [](bool v) { return v; }));
-    g.s.pickedtext = QStringLiteral("Ö");
+    for (int k = 0; k < 21; ++k)
+        EXPECT_TRUE(g.panels().consonantVisible(k));
+    for (int k = 0; k < 8; ++k)
+        EXPECT_TRUE(g.panels().vowelVisible(k));
+    GameRig(g).state().pickedtext = QStringLiteral("Ö");
     g.paivital2();
-    EXPECT_FALSE(g.form1.vowelVisible[7]);
+    EXPECT_FALSE(g.panels().vowelVisible(7));
 }
 
 TEST(Panels, onlyAVisibleTileOfAnActivePanelReactsToAClick)
 {
     FakeHost host;
     Game& g = host.game();
-    g.s.Memo5 = g.s.Memo4;
-    g.s.player = 1;
+    GameRig(g).state().Memo5 = g.state().Memo4;
+    GameRig(g).state().player = 1;
     g.tileClick(false, 7); // K, panel inactive
-    EXPECT_TRUE(g.form1.consonantVisible[7]);
-    EXPECT_EQ(g.s.Memo5.indexOf(QStringLiteral("K")), 4);
+    EXPECT_TRUE(g.panels().consonantVisible(7));
+    EXPECT_EQ(g.state().Memo5.indexOf(QStringLiteral("K")), 4);
 
-    g.form1.Panel3.setActive(true);
-    g.form1.consonantVisible[7] = false;
+    GameRig(g).openConsonants(true);
+    GameRig(g).setTileVisible(false, 7, false);
     g.tileClick(false, 7); // hidden tile
-    EXPECT_EQ(g.s.Memo5.indexOf(QStringLiteral("K")), 4);
+    EXPECT_EQ(g.state().Memo5.indexOf(QStringLiteral("K")), 4);
 
-    g.form1.consonantVisible[7] = true;
+    GameRig(g).setTileVisible(false, 7, true);
     g.tileClick(false, 7);
-    EXPECT_FALSE(g.form1.consonantVisible[7]);
-    EXPECT_EQ(g.s.Memo5.indexOf(QStringLiteral("K")), -1) << "the call went to kirjain";
-    EXPECT_FALSE(g.form1.Panel3.enabled);
-    EXPECT_EQ(g.form1.Panel3.colour, colour::Green);
+    EXPECT_FALSE(g.panels().consonantVisible(7));
+    EXPECT_EQ(g.state().Memo5.indexOf(QStringLiteral("K")), -1) << "the call went to kirjain";
+    EXPECT_FALSE(g.panels().Panel3().enabled);
+    EXPECT_EQ(g.panels().Panel3().colour, colour::Green);
 }

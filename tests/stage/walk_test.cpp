@@ -1,4 +1,5 @@
 #include "support/Fixtures.h"
+#include "host/GameRig.h"
 #include <gtest/gtest.h>
 
 using namespace kp;
@@ -22,14 +23,14 @@ struct Walk {
     std::vector<Tick> walk(const QString& letter)
     {
         for (int i = 0; i < BoardCells; ++i)
-            if (g().s.Memo1.value(i) == letter)
-                g().markFound(i);
-        g().s.letter = letter;
-        g().startWalk(70);
+            if (g().state().Memo1.value(i) == letter)
+                GameRig(g()).markFound(i);
+        GameRig(g()).state().letter = letter;
+        GameRig(g()).startWalk(70);
         std::vector<Tick> ticks;
         while (t.host.running(TimerId::Timer2)) {
             t.host.step();
-            ticks.push_back({g().form1.teht.pose(), g().form1.teht.poseX()});
+            ticks.push_back({g().walk().board().pose(), g().walk().board().poseX()});
         }
         return ticks;
     }
@@ -67,22 +68,22 @@ TEST(Walk, aLetterOnlyInColumnZeroIsTurnedAtWalkerFiftyAfterTwentyEightSteps)
 {
     Walk w({QString(), QStringLiteral("Q____________")}, QStringLiteral("Q"));
     Game& g = w.g();
-    g.markFound(13);
-    g.s.letter = QStringLiteral("Q");
-    g.startWalk(70);
-    EXPECT_TRUE(g.form1.teht.overlayVisible());
-    EXPECT_EQ(g.form1.teht.cell(13).fill, colour::White);
+    GameRig(g).markFound(13);
+    GameRig(g).state().letter = QStringLiteral("Q");
+    GameRig(g).startWalk(70);
+    EXPECT_TRUE(g.walk().board().overlayVisible());
+    EXPECT_EQ(g.walk().board().cell(13).fill, colour::White);
     for (int k = 0; k < 28; ++k)
         w.t.host.step();
-    EXPECT_TRUE(g.form1.teht.cell(13).text.isEmpty());
-    EXPECT_EQ(g.s.walkerx, 50);
+    EXPECT_TRUE(g.walk().board().cell(13).text.isEmpty());
+    EXPECT_EQ(g.walk().walkerx(), 50);
     w.t.host.step();
-    EXPECT_EQ(g.form1.teht.cell(13).text, QStringLiteral("Q"));
-    EXPECT_EQ(g.s.turnframes, 3);
+    EXPECT_EQ(g.walk().board().cell(13).text, QStringLiteral("Q"));
+    EXPECT_EQ(g.walk().turnframes(), 3);
     for (int k = 0; k < 3; ++k) {
         w.t.host.step();
-        EXPECT_EQ(g.form1.teht.pose(), Pose::u5) << "row 1 pose";
-        EXPECT_EQ(g.form1.teht.poseX(), 36);
+        EXPECT_EQ(g.walk().board().pose(), Pose::u5) << "row 1 pose";
+        EXPECT_EQ(g.walk().board().poseX(), 36);
     }
 }
 
@@ -101,73 +102,73 @@ TEST(Walk, aColumnWithCellsInRowsZeroAndThreeTurnsSixTicksWithTheLowestPose)
     }
     EXPECT_EQ(ticks.size(), 45u);
     EXPECT_EQ(walking(ticks), 39);
-    EXPECT_EQ(w.g().form1.teht.cell(5).text, QStringLiteral("Z"));
-    EXPECT_EQ(w.g().form1.teht.cell(44).text, QStringLiteral("Z"));
+    EXPECT_EQ(w.g().walk().board().cell(5).text, QStringLiteral("Z"));
+    EXPECT_EQ(w.g().walk().board().cell(44).text, QStringLiteral("Z"));
 }
 
 TEST(Walk, theEndOfAHumansWalkRestsTheBoardAndStartsTheMoveTimer)
 {
     Walk w({QString(), QStringLiteral("____KISSA____")}, QStringLiteral("KISSA"));
     Game& g = w.g();
-    g.form1.setMoveButtons(false);
+    GameRig(g).setMoveButtons(false);
     w.walk(QStringLiteral("S"));
-    EXPECT_FALSE(g.form1.teht.overlayVisible());
+    EXPECT_FALSE(g.walk().board().overlayVisible());
     EXPECT_FALSE(w.t.host.running(TimerId::Timer2));
-    EXPECT_EQ(g.s.walkerx, 442);
-    EXPECT_EQ(g.s.turnframes, 0);
-    EXPECT_EQ(g.s.movephase, 3);
-    EXPECT_TRUE(g.form1.gautim.enabled());
-    EXPECT_EQ(g.form1.Gau, 10);
-    EXPECT_TRUE(g.form1.Label42.visible);
-    EXPECT_TRUE(g.form1.t1.enabled && g.form1.t2.enabled && g.form1.t3.enabled);
-    EXPECT_EQ(g.s.player, 1);
+    EXPECT_EQ(g.walk().walkerx(), 442);
+    EXPECT_EQ(g.walk().turnframes(), 0);
+    EXPECT_EQ(g.moveTimer().movephase(), 3);
+    EXPECT_TRUE(g.timer(TimerId::gautim).enabled());
+    EXPECT_EQ(g.moveTimer().Gau(), 10);
+    EXPECT_TRUE(g.moveTimer().Label42().visible);
+    EXPECT_TRUE(g.form1().t1.enabled && g.form1().t2.enabled && g.form1().t3.enabled);
+    EXPECT_EQ(g.state().player, 1);
 }
 
 TEST(Walk, theEndOfAComputersWalkHandsTheTurnToTheComputer)
 {
     Walk w({QString(), QStringLiteral("____KISSA____")}, QStringLiteral("KISSA"), {false, true, false});
     Game& g = w.g();
-    g.s.player = 2;
-    g.form1.setMoveButtons(false);
+    GameRig(g).state().player = 2;
+    GameRig(g).setMoveButtons(false);
     w.walk(QStringLiteral("S"));
-    EXPECT_FALSE(g.form1.gautim.enabled()) << "no move timer for a computer";
-    EXPECT_NE(g.s.player, 2) << "the computer's turn went on";
+    EXPECT_FALSE(g.timer(TimerId::gautim).enabled()) << "no move timer for a computer";
+    EXPECT_NE(g.state().player, 2) << "the computer's turn went on";
 }
 
 TEST(Walk, inTheBonusRoundTheWalkOpensTheVowelsOrTheTimedSolve)
 {
     Walk w({QString(), QStringLiteral("____KISSA____")}, QStringLiteral("KISSA"));
     Game& g = w.g();
-    g.s.bonusround = true;
-    g.s.vowelbought = false;
+    GameRig(g).state().bonusround = true;
+    GameRig(g).state().vowelbought = false;
     w.walk(QStringLiteral("S"));
-    EXPECT_TRUE(g.form1.Panel2.enabled);
-    EXPECT_EQ(g.form1.Panel2.colour, colour::Lime);
-    EXPECT_FALSE(g.s.revealgrid[6][1]) << "the flags are cleared for the vowel";
-    EXPECT_FALSE(g.form1.gautim.enabled());
+    EXPECT_TRUE(g.panels().Panel2().enabled);
+    EXPECT_EQ(g.panels().Panel2().colour, colour::Lime);
+    EXPECT_FALSE(g.walk().revealgrid()[6][1]) << "the flags are cleared for the vowel";
+    EXPECT_FALSE(g.timer(TimerId::gautim).enabled());
 
-    g.s.vowelbought = true;
+    GameRig(g).state().vowelbought = true;
     w.walk(QStringLiteral("I"));
-    EXPECT_TRUE(g.form2.visible);
-    EXPECT_EQ(g.s.solvesecs, 30);
-    EXPECT_FALSE(g.form1Enabled);
+    EXPECT_TRUE(g.form2().visible);
+    EXPECT_EQ(g.state().solvesecs, 30);
+    EXPECT_FALSE(g.form1().enabled);
 }
 
 TEST(Walk, finalRevealUncoversTheLettersInTheLetterOrderOnGreyWhenNothingWasFound)
 {
     Walk w({QString(), QStringLiteral("____KISSA____")}, QStringLiteral("KISSA"));
     Game& g = w.g();
-    g.s.Memo5 = g.s.Memo4;
+    GameRig(g).state().Memo5 = g.state().Memo4;
     w.t.host.sounds.clear();
     g.naytakaikki();
-    EXPECT_EQ(g.s.shown, 5);
+    EXPECT_EQ(g.state().shown, 5);
     for (int i = 17; i <= 21; ++i) {
-        EXPECT_EQ(g.form1.teht.cell(i).fill, colour::Grey);
-        EXPECT_EQ(g.form1.teht.cell(i).text, g.s.Memo1[i]);
+        EXPECT_EQ(g.walk().board().cell(i).fill, colour::Grey);
+        EXPECT_EQ(g.walk().board().cell(i).text, g.state().Memo1[i]);
     }
     // Memo4 begins A E I O K N M T S: everything up to S is struck, the rest untouched.
-    EXPECT_EQ(g.s.Memo5.mid(0, 9).join(QString()), QStringLiteral("---------"));
-    EXPECT_EQ(g.s.Memo5[9], QStringLiteral("L"));
+    EXPECT_EQ(g.state().Memo5.mid(0, 9).join(QString()), QStringLiteral("---------"));
+    EXPECT_EQ(g.state().Memo5[9], QStringLiteral("L"));
     EXPECT_EQ(w.t.host.played(), (std::vector<Cue>{Cue::sndoikein}));
 }
 
@@ -176,12 +177,12 @@ TEST(Walk, finalRevealAfterAFoundLetterUsesWhiteAndStopsWhenTheLettersRunOut)
     // The answer has a letter the board lacks: the reveal stops when the list is used up.
     Walk w({QString(), QStringLiteral("_____KISA____")}, QStringLiteral("KISSA KISSA"));
     Game& g = w.g();
-    g.s.bonusround = true;
-    g.markFound(18);
+    GameRig(g).state().bonusround = true;
+    GameRig(g).markFound(18);
     w.t.host.sounds.clear();
     g.naytakaikki();
-    EXPECT_EQ(g.s.shown, g.s.lettercount);
-    EXPECT_EQ(g.s.Memo5.count(QStringLiteral("-")), 29);
-    EXPECT_EQ(g.form1.teht.cell(19).fill, colour::White);
+    EXPECT_EQ(g.state().shown, g.state().lettercount);
+    EXPECT_EQ(g.state().Memo5.count(QStringLiteral("-")), 29);
+    EXPECT_EQ(g.walk().board().cell(19).fill, colour::White);
     EXPECT_TRUE(w.t.host.sounds.empty()) << "no right-answer cue in the bonus round";
 }

@@ -1,4 +1,5 @@
 #include "support/Fixtures.h"
+#include "host/GameRig.h"
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -11,8 +12,8 @@ struct Spin {
     explicit Spin(quint64 seed) : t({kissaJaKoira()}, seed)
     {
         t.start();
-        t.game().s.roundscore[1] = 500;
-        t.game().s.totalscore[1] = 900;
+        GameRig(t.game()).state().roundscore[1] = 500;
+        GameRig(t.game()).state().totalscore[1] = 900;
         t.game().t1Click();
     }
     void finish()
@@ -29,7 +30,7 @@ std::optional<quint64> seedLandingOn(const std::function<bool(const QString&)>& 
     for (quint64 seed = 1; seed < 2000; ++seed) {
         Spin spin(seed);
         spin.finish();
-        if (wanted(spin.t.game().form1.r.rn[9]))
+        if (wanted(spin.t.game().wheel().model().rn[9]))
             return seed;
     }
     return std::nullopt;
@@ -40,11 +41,11 @@ TEST(Wheel, aSpinClosesTheMoveAndStartsTheWheel)
 {
     Spin spin(3);
     Game& g = spin.t.game();
-    EXPECT_FALSE(g.form1.t1.enabled || g.form1.t2.enabled || g.form1.t3.enabled);
-    EXPECT_FALSE(g.form1.gautim.enabled());
-    EXPECT_EQ(g.form1.Gau, 0);
+    EXPECT_FALSE(g.form1().t1.enabled || g.form1().t2.enabled || g.form1().t3.enabled);
+    EXPECT_FALSE(g.timer(TimerId::gautim).enabled());
+    EXPECT_EQ(g.moveTimer().Gau(), 0);
     EXPECT_TRUE(spin.t.host.running(TimerId::plpyorita));
-    EXPECT_EQ(g.form1.plpyorita.interval(), 100);
+    EXPECT_EQ(g.timer(TimerId::plpyorita).interval(), 100);
     EXPECT_EQ(spin.t.host.played(), (std::vector<Cue>{Cue::sndroundi}));
 }
 
@@ -56,7 +57,7 @@ TEST(Wheel, everyHumanSpinTakesTwentyNineStepsSlowingDownAtTheEnd)
         std::vector<int> expected(26, 100);
         expected.insert(expected.end(), {220, 340, 460});
         EXPECT_EQ(spin.t.host.tickIntervals[TimerId::plpyorita], expected);
-        EXPECT_EQ(spin.t.game().form1.plpyorita.interval(), 580);
+        EXPECT_EQ(spin.t.game().timer(TimerId::plpyorita).interval(), 580);
         EXPECT_EQ(spin.t.host.now, 26 * 100 + 220 + 340 + 460);
     }
 }
@@ -66,19 +67,19 @@ TEST(Wheel, eachStepTurnsAWedgeFlipsThePointerAndPushesANewTextThatDiffersFromIt
     Spin spin(5);
     Game& g = spin.t.game();
     int frame = 0; // the first spin after start begins at frame 1
-    int phase = g.s.pointerphase;
+    int phase = g.wheel().pointerphase();
     while (spin.t.host.running(TimerId::plpyorita)) {
-        const auto before = g.form1.r.rn;
+        const auto before = g.wheel().model().rn;
         spin.t.host.step();
         frame = frame % 9 + 1;
-        EXPECT_EQ(g.form1.r.frame, frame);
-        EXPECT_NE(g.s.pointerphase, phase) << "the pointer alternates";
-        phase = g.s.pointerphase;
-        EXPECT_EQ(g.form1.r.pointer, phase == 1 ? 2 : 1);
-        EXPECT_NE(g.form1.r.rn[1], before[1]) << "the entering text never equals the caption it replaces";
+        EXPECT_EQ(g.wheel().model().frame, frame);
+        EXPECT_NE(g.wheel().pointerphase(), phase) << "the pointer alternates";
+        phase = g.wheel().pointerphase();
+        EXPECT_EQ(g.wheel().model().pointer, phase == 1 ? 2 : 1);
+        EXPECT_NE(g.wheel().model().rn[1], before[1]) << "the entering text never equals the caption it replaces";
         for (int k = 2; k <= 9; ++k)
-            EXPECT_EQ(g.form1.r.rn[k], before[k - 1]);
-        EXPECT_TRUE(g.s.Memo3.contains(g.form1.r.rn[1]));
+            EXPECT_EQ(g.wheel().model().rn[k], before[k - 1]);
+        EXPECT_TRUE(g.state().Memo3.contains(g.wheel().model().rn[1]));
     }
 }
 
@@ -91,10 +92,10 @@ TEST(Wheel, landingOnOhiPassesTheTurnAndKeepsTheScore)
     spin.finish();
     const Game& g = spin.t.game();
     EXPECT_EQ(spin.t.host.played(), (std::vector<Cue>{Cue::sndrosvo}));
-    EXPECT_EQ(g.s.roundscore[1], 500);
-    EXPECT_EQ(g.s.player, 2);
-    EXPECT_TRUE(g.form1.Label36.isEmpty() && g.form1.Label37.isEmpty());
-    EXPECT_FALSE(g.form1.Panel3.enabled);
+    EXPECT_EQ(g.state().roundscore[1], 500);
+    EXPECT_EQ(g.state().player, 2);
+    EXPECT_TRUE(g.form1().Label36.isEmpty() && g.form1().Label37.isEmpty());
+    EXPECT_FALSE(g.panels().Panel3().enabled);
 }
 
 TEST(Wheel, landingOnRosvoTakesThePuzzlePointsButNotTheTotal)
@@ -102,15 +103,15 @@ TEST(Wheel, landingOnRosvoTakesThePuzzlePointsButNotTheTotal)
     const auto seed = seedLandingOn([](const QString& t) { return t == u"ROSVO"; });
     ASSERT_TRUE(seed);
     Spin spin(*seed);
-    spin.t.game().form1.net1.checked = false;
+    GameRig(spin.t.game()).setSounds(false);
     spin.t.host.sounds.clear();
     spin.finish();
     const Game& g = spin.t.game();
     EXPECT_TRUE(spin.t.host.sounds.empty()) << "with sounds off nothing plays";
-    EXPECT_EQ(g.s.roundscore[1], 0);
-    EXPECT_EQ(g.s.totalscore[1], 900);
-    EXPECT_EQ(g.s.player, 2);
-    EXPECT_EQ(g.form1.scores[1].caption, QStringLiteral("0"));
+    EXPECT_EQ(g.state().roundscore[1], 0);
+    EXPECT_EQ(g.state().totalscore[1], 900);
+    EXPECT_EQ(g.state().player, 2);
+    EXPECT_EQ(g.form1().scores[1].caption, QStringLiteral("0"));
 }
 
 TEST(Wheel, landingOnANumberOpensTheConsonantsUnderTheMoveTimer)
@@ -122,15 +123,15 @@ TEST(Wheel, landingOnANumberOpensTheConsonantsUnderTheMoveTimer)
     spin.finish();
     const Game& g = spin.t.game();
     EXPECT_TRUE(spin.t.host.sounds.empty());
-    EXPECT_EQ(g.s.player, 1);
-    EXPECT_TRUE(g.form1.Panel3.enabled);
-    EXPECT_EQ(g.form1.Panel3.colour, colour::Lime);
-    EXPECT_FALSE(g.form1.Panel2.enabled);
-    EXPECT_EQ(g.s.movephase, 1);
-    EXPECT_TRUE(g.form1.gautim.enabled());
-    EXPECT_EQ(g.form1.Gau, 10);
-    EXPECT_TRUE(g.form1.Label42.visible);
-    EXPECT_TRUE(g.form1.Label36.isEmpty() && g.form1.Label37.isEmpty()) << "nothing announces the value";
+    EXPECT_EQ(g.state().player, 1);
+    EXPECT_TRUE(g.panels().Panel3().enabled);
+    EXPECT_EQ(g.panels().Panel3().colour, colour::Lime);
+    EXPECT_FALSE(g.panels().Panel2().enabled);
+    EXPECT_EQ(g.moveTimer().movephase(), 1);
+    EXPECT_TRUE(g.timer(TimerId::gautim).enabled());
+    EXPECT_EQ(g.moveTimer().Gau(), 10);
+    EXPECT_TRUE(g.moveTimer().Label42().visible);
+    EXPECT_TRUE(g.form1().Label36.isEmpty() && g.form1().Label37.isEmpty()) << "nothing announces the value";
 }
 
 TEST(Wheel, theWheelKeepsItsPictureAndCaptionsFromSpinToSpin)
@@ -138,14 +139,14 @@ TEST(Wheel, theWheelKeepsItsPictureAndCaptionsFromSpinToSpin)
     Spin spin(11);
     spin.finish();
     Game& g = spin.t.game();
-    const WheelModel after = g.form1.r;
-    const int frame = g.s.wheelframe;
-    g.form1.Panel3.setActive(false);
-    g.form1.gautim.setEnabled(false);
+    const WheelModel after = g.wheel().model();
+    const int frame = g.wheel().wheelframe();
+    GameRig(g).openConsonants(false);
+    GameRig(g).setTimer(TimerId::gautim, false);
     g.next();
-    EXPECT_EQ(g.form1.r.rn, after.rn);
+    EXPECT_EQ(g.wheel().model().rn, after.rn);
     g.t1Click();
     spin.t.host.step();
-    EXPECT_EQ(g.s.wheelframe, frame % 9 + 1);
-    EXPECT_EQ(g.form1.r.rn[2], after.rn[1]);
+    EXPECT_EQ(g.wheel().wheelframe(), frame % 9 + 1);
+    EXPECT_EQ(g.wheel().model().rn[2], after.rn[1]);
 }

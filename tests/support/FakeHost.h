@@ -1,66 +1,11 @@
 #pragma once
-#include "game/Game.h"
-#include "game/SeededChance.h"
+#include "host/ScriptedHost.h"
 #include <QDir>
 #include <QTemporaryDir>
-#include <functional>
-#include <map>
-#include <vector>
 
 namespace kp::test {
 
-// Every port of the game, scripted: dialogs answer as told, messages and sound calls are
-// recorded, the clock and the seed are fixed, and the four timers run on virtual time.
-class FakeHost : public Dialogs, public SoundOut, public Clock, public Shell {
-public:
-    struct SoundCall {
-        char op; // 'p' play, 's' stop, 'r' rewind
-        Cue cue;
-        bool operator==(const SoundCall&) const = default;
-    };
-
-    explicit FakeHost(quint64 seed = 1);
-
-    Game& game() { return *game_; }
-
-    // Dialogs: the new-game dialog runs `onNewGame` (which may change the form) and closes
-    // with OK unless `newGameOk` is false.
-    bool newGameOk = true;
-    std::function<void(NewGameForm&)> onNewGame;
-    int newGameShown = 0;
-    QStringList messages;
-    bool execNewGame() override;
-    void message(const QString& text) override { messages.append(text); }
-
-    std::vector<SoundCall> sounds;
-    void play(Cue c) override { sounds.push_back({'p', c}); }
-    void stop(Cue c) override { sounds.push_back({'s', c}); }
-    void rewind(Cue c) override { sounds.push_back({'r', c}); }
-    std::vector<Cue> played() const;
-
-    QDate today() override { return QDate(2026, 12, 15); }
-    void repaintNow() override {}
-    void sleep(int) override {}
-
-    QStringList opened;
-    void open(const QString& target) override { opened.append(target); }
-
-    // Virtual time. Each enabled timer is due `interval` ms after it was (re)started.
-    qint64 now = 0;
-    // Fires the timer that is due first; false when no timer runs.
-    bool step();
-    bool running(TimerId id) { return game_->timer(id).enabled(); }
-    // Intervals seen at each tick of a timer, in order.
-    std::map<TimerId, std::vector<int>> tickIntervals;
-
-    quint64 seed;
-
-private:
-    void watch(TimerId id);
-    SeededChance chance_;
-    std::unique_ptr<Game> game_;
-    std::map<TimerId, qint64> due_;
-};
+using FakeHost = ScriptedHost;
 
 // A data folder of the test's own, made the current directory for the test's lifetime.
 class DataDir {

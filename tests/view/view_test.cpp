@@ -1,7 +1,13 @@
 #include "game/GameWindows.h"
 #include "game/TForm1.h"
 #include "support/Fixtures.h"
+#include "view/DialogRunner.h"
+#include "view/Placement.h"
+#include "host/GameRig.h"
 #include <QApplication>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWindow>
 #include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
@@ -83,13 +89,13 @@ TEST(View, aClickOnAnActiveTileReachesTheGame)
     Window w;
     w.t.start();
     Game& g = w.t.game();
-    g.form1.Panel3.setActive(true);
-    g.form1.r.rn[9] = QStringLiteral("500");
+    GameRig(g).openConsonants(true);
+    GameRig(g).landWheelOn(QStringLiteral("500"));
     w.form.sync();
     w.form.show();
     QTest::mouseClick(w.find<QWidget>("Label16"), Qt::LeftButton); // K
-    EXPECT_EQ(g.form1.Label36, QStringLiteral("K 2"));
-    EXPECT_EQ(g.s.roundscore[1], 1000);
+    EXPECT_EQ(g.form1().Label36, QStringLiteral("K 2"));
+    EXPECT_EQ(g.state().roundscore[1], 1000);
     EXPECT_FALSE(w.find<QWidget>("Label16")->isVisible());
     EXPECT_EQ(w.find<QLabel>("Label36")->text(), QStringLiteral("K 2"));
     const QImage image = w.grab();
@@ -135,6 +141,106 @@ TEST(View, theSixDialogsFollowTheMainWindowWithTheirCaptionsAndSizes)
         EXPECT_EQ(d->size(), size) << name;
         EXPECT_FALSE(d->isVisible()) << name;
     }
+}
+
+namespace {
+QDialog* shownDialog()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+// The real windows over a data folder with one topic.
+struct RealGame {
+    RealGame()
+    {
+        data.writeLines(QStringLiteral("Aiheet.txt"), {QStringLiteral("Eläimet")});
+        data.writeLines(QStringLiteral("Tehtavat/Eläimet.txt"), {kissaJaKoira()});
+        windows.form1().show();
+    }
+    // Runs `inside` as soon as the next dialog is on the screen, from within its wait.
+    void whenDialogShows(std::function<void(QDialog*)> inside)
+    {
+        QTimer::singleShot(0, [inside] { inside(shownDialog()); });
+    }
+    DataDir data;
+    GameWindows windows;
+};
+} // namespace
+
+// The count box hands over what was typed; the game makes 9 into 5. One Enter confirms the
+// dialog, because OK is its default button.
+TEST(NewGameDialog, nineTypedInTheCountBoxAndOneEnterGiveFivePuzzles)
+{
+    RealGame r;
+    bool shown = false;
+    r.whenDialogShows([&](QDialog* d) {
+        ASSERT_NE(d, nullptr);
+        shown = d->objectName() == u"Form3";
+        QWidget* box = d->findChild<QWidget*>(QStringLiteral("SpinEdit1"));
+        ASSERT_NE(box, nullptr);
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, QStringLiteral("9"));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    r.windows.game().Uusi1Click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(shownDialog(), nullptr);
+    EXPECT_EQ(r.windows.game().state().puzzlecount, 5);
+    EXPECT_EQ(r.windows.game().state().player, 1) << "the game started";
+}
+
+TEST(NewGameDialog, enterInANameFieldConfirmsTheDialog)
+{
+    RealGame r;
+    r.whenDialogShows([&](QDialog* d) {
+        ASSERT_NE(d, nullptr);
+        QWidget* name = d->findChild<QWidget*>(QStringLiteral("Edit2"));
+        QTest::keyClicks(name, QStringLiteral("X"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    r.windows.game().Uusi1Click();
+    EXPECT_EQ(r.windows.game().state().puzzlecount, 4);
+    EXPECT_EQ(r.windows.game().form1().names[2].caption, QStringLiteral("CPU 1X"));
+}
+
+// A window that Qt counts as blocked by a modal dialog never gets the window manager's close;
+// the game's dialogs block no window, and closing the main window ends every wait at once.
+TEST(Closing, theMainWindowClosesWhileADialogOrAMessageBoxIsOpen)
+{
+    const std::function<void(Game&)> opening[] = {
+        [](Game& g) { g.Uusi1Click(); }, // the new-game dialog
+        [](Game& g) { g.t2Click(); },    // "Sinulla ei ole tarpeeksi pisteitä."
+    };
+    for (const auto& open : opening) {
+        RealGame r;
+        bool seen = false, blocked = true;
+        r.whenDialogShows([&](QDialog* d) {
+            seen = d != nullptr;
+            blocked = QGuiApplication::modalWindow() != nullptr;
+            r.windows.form1().windowHandle()->close();
+        });
+        open(r.windows.game());
+        EXPECT_TRUE(seen);
+        EXPECT_FALSE(blocked);
+        EXPECT_FALSE(r.windows.form1().isVisible());
+        EXPECT_EQ(shownDialog(), nullptr);
+        EXPECT_TRUE(r.windows.form1().dialogRunner().closing());
+        EXPECT_EQ(r.windows.game().state().player, 0) << "nothing of a new game was started";
+        r.windows.game().t2Click(); // no dialog opens any more
+        EXPECT_EQ(shownDialog(), nullptr);
+    }
+}
+
+TEST(Placement, aWindowIsCentredAndNeverPushedOffTheTopOrLeft)
+{
+    const QRect screen(0, 0, 1024, 740);
+    EXPECT_EQ(centredWithin(screen, QSize(600, 440)), QPoint(212, 150));
+    EXPECT_EQ(centredWithin(screen, QSize(1130, 880)), QPoint(0, 0)) << "larger than the screen";
+    EXPECT_EQ(centredWithin(QRect(0, 30, 1024, 738), QSize(1130, 500)), QPoint(0, 149));
 }
 
 int main(int argc, char** argv)

@@ -2,7 +2,7 @@
 #include "FirstPaint.h"
 #include "game/GameWindows.h"
 #include "shell/DataFolder.h"
-#include "shell/Pictures.h"
+#include "view/Pictures.h"
 #include <QApplication>
 
 int main(int argc, char* argv[])

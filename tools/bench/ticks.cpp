@@ -1,28 +1,16 @@
 // The cost of one reveal-walk tick and one wheel step, rules and redraw together, as the
 // median and the 99th percentile of many runs. Usage: kiepura-tickbench [scale factor]
-#include "game/SeededChance.h"
 #include "game/TForm1.h"
+#include "host/GameRig.h"
+#include "host/ScriptedHost.h"
 #include "shell/DataFolder.h"
 #include <QApplication>
-#include <QDate>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
 
 namespace {
-
-struct Quiet final : kp::Dialogs, kp::SoundOut, kp::Clock, kp::Shell {
-    bool execNewGame() override { return true; }
-    void message(const QString&) override {}
-    void play(kp::Cue) override {}
-    void stop(kp::Cue) override {}
-    void rewind(kp::Cue) override {}
-    QDate today() override { return QDate(2026, 1, 1); }
-    void repaintNow() override {}
-    void sleep(int) override {}
-    void open(const QString&) override {}
-};
 
 void report(const char* what, std::vector<double> us)
 {
@@ -56,35 +44,35 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     kp::enterDataFolder();
-    Quiet quiet;
-    kp::SeededChance chance([] { return quint64(7); });
-    kp::Game game(kp::Ports{quiet, quiet, chance, quiet, quiet});
+    kp::ScriptedHost host(7);
+    kp::Game& game = host.game();
+    kp::GameRig rig(game);
     kp::TForm1 form(game);
     form.show();
     QApplication::processEvents();
-    game.form3.ComboBox1 = {QStringLiteral("- Satunnainen -"), QStringLiteral("Sananlaskut")};
-    game.s.gametype = 1;
-    game.s.puzzleno = 1;
-    game.newr();
+    host.onNewGame = [](kp::NewGameForm& f) {
+        for (auto& p : f.players)
+            p.computer = false;
+        f.SpinEdit1 = QStringLiteral("1");
+    };
+    game.Uusi1Click();
 
     // A walk over a board with its letters flagged, started afresh whenever it ends.
     auto walkTick = [&] {
-        if (!game.form1.Timer2.enabled()) {
+        if (!game.timer(kp::TimerId::Timer2).enabled()) {
             for (int i = 0; i < kp::BoardCells; ++i)
-                if (game.s.Memo1.value(i) != QStringLiteral("_"))
-                    game.markFound(i);
-            game.s.letter = QStringLiteral("A");
-            game.s.iscpu = {false, true, true, true};
-            game.startWalk(1);
+                if (game.state().Memo1.value(i) != QStringLiteral("_"))
+                    rig.markFound(i);
+            rig.state().letter = QStringLiteral("A");
+            rig.state().iscpu = {false, true, true, true};
+            rig.startWalk(1);
         }
         game.Timer2Timer();
         form.sync();
         QApplication::processEvents();
     };
     auto spinStep = [&] {
-        game.form1.plpyorita.setEnabled(true);
-        game.s.spinsteps = 0;
-        game.form1.plpyorita.setInterval(100);
+        game.t1Click();
         game.plpyoritaTimer();
         form.sync();
         QApplication::processEvents();

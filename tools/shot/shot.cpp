@@ -1,13 +1,16 @@
 // Screenshots of the game in a few states, for looking at what it draws:
 //   kiepura-shot <out.png> start|newgame|layout|spin|walk|move
 // All but "start" and "newgame" start a game of three human players through the real new-game
-// dialog; "walk" then calls a consonant of the answer, "move" waits until the walk has ended
-// and the move timer runs.
+// dialog; "walk" then spins until the wheel stops on a number and calls a consonant of the
+// answer, "move" waits until the walk has ended and the move timer runs. The picture is written
+// where the path says, relative to the folder the tool was started in; a picture that cannot be
+// written ends the tool with status 1.
 #include "game/GameWindows.h"
 #include "puzzles/Records.h"
 #include "shell/DataFolder.h"
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
@@ -21,44 +24,57 @@ void wait(int ms)
     loop.exec();
 }
 
-void save(QWidget* window, const QString& file)
+bool save(QWidget* window, const QString& file)
 {
     const QPixmap shot = window->grab();
-    if (!shot.save(file))
-        std::fprintf(stderr, "%s: cannot write\n", qPrintable(file));
+    if (shot.save(file))
+        return true;
+    std::fprintf(stderr, "%s: kuvaa ei voi kirjoittaa\n", qPrintable(file));
+    return false;
+}
+
+// The dialog on the screen, if any.
+QDialog* shownDialog()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
+            return d;
+    return nullptr;
 }
 
 // Starts a game, accepting the new-game dialog as soon as it shows.
 void startGame(kp::GameWindows& w)
 {
-    kp::NewGameForm& f = w.game().form3;
+    kp::NewGameForm& f = w.game().newGameInput();
     for (int p = 0; p < 3; ++p)
         f.players[p].computer = false;
     f.players[0].name = QStringLiteral("Aino");
     f.players[1].name = QStringLiteral("Eero");
     f.players[2].name = QStringLiteral("Helmi");
     QTimer::singleShot(300, [] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        if (QDialog* d = shownDialog())
             d->accept();
     });
     w.game().Uusi1Click();
     w.form1().sync();
 }
 
-// Calls the first consonant of the answer that is on the board, as if the wheel had stopped on
-// 500 and the player had clicked its tile.
-void callConsonant(kp::Game& g)
+// Spins until the wheel stops on a number, then clicks the tile of the first consonant on the
+// board, as a player would.
+void callConsonant(kp::GameWindows& w)
 {
-    g.form1.r.rn[9] = QStringLiteral("500");
-    g.form1.setMoveButtons(false);
-    g.form1.Panel3.setActive(true);
+    kp::Game& g = w.game();
+    for (int spin = 0; spin < 20 && !g.panels().Panel3().enabled; ++spin) {
+        g.t1Click();
+        w.form1().sync();
+        while (g.timer(kp::TimerId::plpyorita).enabled())
+            wait(50);
+    }
     for (int i = 0; i < kp::BoardCells; ++i) {
-        const QString c = g.s.Memo1.value(i);
-        for (int k = 0; k < int(kp::ConsonantTiles.size()); ++k) {
-            if (kp::tileLetter(kp::ConsonantTiles[k]) == c) {
-                g.tileClick(false, k);
-                return;
-            }
+        const int k = kp::LetterPanels::tileOf(false, g.state().Memo1.value(i));
+        if (k >= 0 && g.panels().consonantVisible(k)) {
+            g.tileClick(false, k);
+            return;
         }
     }
 }
@@ -73,21 +89,24 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kiepura 2001"));
+    // The picture's path is taken from where the tool was started, before the game moves into
+    // its data folder.
+    const QString out = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     kp::enterDataFolder();
     kp::GameWindows w;
     w.form1().show();
     wait(300);
-    const QString out = QString::fromLocal8Bit(argv[1]);
     const QString scene = QString::fromLocal8Bit(argv[2]);
     if (scene == u"newgame") {
+        bool saved = false;
         QTimer::singleShot(400, [&] {
-            QWidget* d = QApplication::activeModalWidget();
-            save(d ? d : &w.form1(), out);
-            if (auto* dialog = qobject_cast<QDialog*>(d))
-                dialog->reject();
+            QDialog* d = shownDialog();
+            saved = save(d ? static_cast<QWidget*>(d) : &w.form1(), out);
+            if (d)
+                d->reject();
         });
         w.game().Uusi1Click();
-        return 0;
+        return saved ? 0 : 1;
     }
     if (scene != u"start")
         startGame(w);
@@ -97,10 +116,9 @@ int main(int argc, char* argv[])
         w.form1().sync();
         wait(1200);
     } else if (scene == u"walk" || scene == u"move") {
-        callConsonant(g);
+        callConsonant(w);
         w.form1().sync();
         wait(scene == u"walk" ? 1400 : 4200);
     }
-    save(&w.form1(), out);
-    return 0;
+    return save(&w.form1(), out) ? 0 : 1;
 }

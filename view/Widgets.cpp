@@ -1,4 +1,4 @@
-#include "shell/Widgets.h"
+#include "view/Widgets.h"
 
 namespace kp {
 

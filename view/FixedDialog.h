@@ -8,6 +8,10 @@ class FixedDialog : public QDialog {
     Q_OBJECT
 public:
     FixedDialog(QWidget* parent, const char* name, const QString& caption, QSize client, quint32 background);
+
+protected:
+    // Each showing centres the dialog within the screen's free area.
+    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace kp

@@ -4,7 +4,8 @@
 namespace kp {
 
 // The faces the windows use, as pixel sizes so they are the same at every resolution.
-// "Courier" of the old designs is drawn with "Courier New".
+// Where a control asks for "Courier", the game draws "Courier New": the same look, and a face
+// that fontconfig maps to a metric-compatible one everywhere.
 QFont courier(int pixels, bool bold = false);
 QFont arial(int pixels, bool bold = false);
 

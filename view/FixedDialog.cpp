@@ -1,5 +1,8 @@
-#include "shell/FixedDialog.h"
-#include "shell/Widgets.h"
+#include "view/FixedDialog.h"
+#include "view/Placement.h"
+#include "view/Widgets.h"
+#include <QShowEvent>
+#include <QTimer>
 
 namespace kp {
 
@@ -11,6 +14,16 @@ FixedDialog::FixedDialog(QWidget* parent, const char* name, const QString& capti
     setFixedSize(client);
     setFont(courier(11));
     paint(this, background, 0x000000);
+}
+
+void FixedDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    centreOnScreen(this);
+    // The frame is known once the window manager has framed the dialog.
+    QTimer::singleShot(0, this, [this] { centreOnScreen(this); });
 }
 
 } // namespace kp

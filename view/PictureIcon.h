@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/Pictures.h"
+#include "view/Pictures.h"
 #include <QIconEngine>
 #include <QPainter>
 

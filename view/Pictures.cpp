@@ -1,4 +1,4 @@
-#include "shell/Pictures.h"
+#include "view/Pictures.h"
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QStandardPaths>

@@ -1,0 +1,29 @@
+#pragma once
+#include "game/Controls.h"
+
+namespace kp {
+
+// The time limit of a human's move: the gauge `Gau` under "Aikaa jäljellä:" runs down in ten
+// half-second steps, and `movephase` remembers what the move was waiting for.
+class MoveTimer {
+public:
+    static constexpr int GaugeFull = 10;
+
+    int Gau() const { return Gau_; }
+    const LabelModel& Label42() const { return Label42_; }
+    int movephase() const { return movephase_; }
+
+    void start(ModelTimer& gautim, int phase);
+    void stop(ModelTimer& gautim);
+    // One tick of `gautim`: true when the move has just run out (the timer is then off).
+    // Once the whole answer is shown (`frozen`) the gauge stands still.
+    bool tick(ModelTimer& gautim, bool frozen);
+
+private:
+    friend class GameRig;
+    int Gau_ = 0; // 0..10
+    LabelModel Label42_{QStringLiteral("Aikaa jäljellä:"), false};
+    int movephase_ = 0; // 3 = a move, 2 = a vowel, 1 = a consonant is awaited
+};
+
+} // namespace kp

@@ -1,0 +1,30 @@
+#include "game/Game.h"
+
+namespace kp {
+
+void Game::paivital()
+{
+    panels_.paivital(s.pickedtext);
+}
+
+void Game::paivital2()
+{
+    panels_.paivital2(s.pickedtext);
+}
+
+// A click on a letter tile: only a visible tile of an active panel of an open window reacts;
+// it hides itself before its letter is called.
+void Game::tileClick(bool vowel, int index)
+{
+    if (!form1_.enabled)
+        return;
+    const QString letter = panels_.take(vowel, index);
+    if (letter.isNull())
+        return;
+    if (vowel)
+        kirjain2(letter);
+    else
+        kirjain(letter);
+}
+
+} // namespace kp

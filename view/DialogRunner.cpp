@@ -1,0 +1,83 @@
+#include "view/DialogRunner.h"
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace kp {
+
+namespace {
+bool isUserInput(QEvent::Type t)
+{
+    switch (t) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+DialogRunner::DialogRunner(QWidget* mainWindow) : QObject(mainWindow), main_(mainWindow) {}
+
+int DialogRunner::run(QDialog& dialog)
+{
+    if (closing_)
+        return QDialog::Rejected;
+    dialog.setWindowModality(Qt::NonModal);
+    if (running_++ == 0)
+        qApp->installEventFilter(this);
+    QEventLoop loop;
+    int result = QDialog::Rejected;
+    const auto done = connect(&dialog, &QDialog::finished, &loop, [&](int r) {
+        result = r;
+        loop.quit();
+    });
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+    if (!closing_)
+        loop.exec();
+    disconnect(done);
+    if (--running_ == 0)
+        qApp->removeEventFilter(this);
+    return closing_ ? int(QDialog::Rejected) : result;
+}
+
+void DialogRunner::message(const QString& title, const QString& text)
+{
+    if (closing_)
+        return;
+    QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, main_);
+    run(*box);
+    delete box;
+}
+
+void DialogRunner::closeAll()
+{
+    closing_ = true;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
+            d->reject();
+}
+
+// While a dialog runs, the main window and its menus ignore clicks and keys; its close box still works.
+bool DialogRunner::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!isUserInput(event->type()) || !watched->isWidgetType())
+        return false;
+    const QWidget* w = static_cast<QWidget*>(watched);
+    return w->window() == main_;
+}
+
+} // namespace kp
