@@ -17,6 +17,8 @@ constexpr quint32 DarkBlue = 0x000055; // marker of player 2, idle
 constexpr quint32 BrightBlue = 0x0D62FF;
 constexpr quint32 Maroon = 0x800000;   // marker of player 3, idle
 constexpr quint32 Red = 0xFF0000;
+constexpr quint32 Black = 0x000000;   // text of the plain dialogs
+constexpr quint32 Face = 0xF0F0F0;    // the plain dialogs' own grey
 } // namespace colour
 
 } // namespace kp

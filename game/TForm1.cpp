@@ -6,6 +6,7 @@
 #include "view/Widgets.h"
 #include "stage/BoardView.h"
 #include "stage/LetterTile.h"
+#include "moves/GaugeView.h"
 #include "stage/WheelView.h"
 #include <QCloseEvent>
 #include <QShowEvent>

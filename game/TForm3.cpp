@@ -1,3 +1,4 @@
+#include "game/Colours.h"
 #include "game/TForm3.h"
 #include "game/CountBox.h"
 #include "view/DialogRunner.h"
@@ -57,7 +58,7 @@ QFrame* frame(QWidget* parent, const char* name, QRect geometry, bool bevel)
 } // namespace
 
 TForm3::TForm3(Game& game, QWidget* parent)
-    : FixedDialog(parent, "Form3", QStringLiteral("Uusi peli"), QSize(440, 370), 0xF0F0F0), game_(game),
+    : FixedDialog(parent, "Form3", QStringLiteral("Uusi peli"), QSize(440, 370), colour::Face), game_(game),
       form_(game.newGameInput())
 {
     setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/Colours.h"
 #include "view/FixedDialog.h"
 
 namespace kp {
@@ -8,7 +9,7 @@ class TForm2 final : public FixedDialog {
     Q_OBJECT
 public:
     explicit TForm2(QWidget* parent)
-        : FixedDialog(parent, "Form2", QStringLiteral("Arvaa tehtävä"), QSize(383, 72), 0xF0F0F0)
+        : FixedDialog(parent, "Form2", QStringLiteral("Arvaa tehtävä"), QSize(383, 72), colour::Face)
     {
         // No caption buttons at all: the dialog closes only through its own buttons.
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);

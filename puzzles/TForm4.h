@@ -1,4 +1,5 @@
 #pragma once
+#include "game/Colours.h"
 #include "view/FixedDialog.h"
 
 namespace kp {
@@ -8,7 +9,7 @@ class TForm4 final : public FixedDialog {
     Q_OBJECT
 public:
     explicit TForm4(QWidget* parent)
-        : FixedDialog(parent, "Form4", QStringLiteral("Lisää tehtävä"), QSize(289, 340), 0xF0F0F0)
+        : FixedDialog(parent, "Form4", QStringLiteral("Lisää tehtävä"), QSize(289, 340), colour::Face)
     {
     }
 };

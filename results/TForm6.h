@@ -1,4 +1,5 @@
 #pragma once
+#include "game/Colours.h"
 #include "view/FixedDialog.h"
 
 namespace kp {
@@ -8,7 +9,7 @@ class TForm6 final : public FixedDialog {
     Q_OBJECT
 public:
     explicit TForm6(QWidget* parent)
-        : FixedDialog(parent, "Form6", QStringLiteral("Ranking lista"), QSize(320, 213), 0x008000)
+        : FixedDialog(parent, "Form6", QStringLiteral("Ranking lista"), QSize(320, 213), colour::Green)
     {
         setWindowFlag(Qt::WindowStaysOnTopHint);
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/Colours.h"
 #include "view/FixedDialog.h"
 #include <functional>
 
@@ -10,7 +11,7 @@ class TForm7 final : public FixedDialog {
     Q_OBJECT
 public:
     TForm7(QWidget* parent, const std::function<void()>& created)
-        : FixedDialog(parent, "Form7", QStringLiteral("Kiepura 2001"), QSize(267, 295), 0x008000)
+        : FixedDialog(parent, "Form7", QStringLiteral("Kiepura 2001"), QSize(267, 295), colour::Green)
     {
         created();
     }

@@ -1,3 +1,4 @@
+#include "game/Colours.h"
 #include "shell/TForm5.h"
 #include "view/Pictures.h"
 #include "view/Widgets.h"
@@ -17,7 +18,7 @@ const char16_t* const Notes[] = {
 } // namespace
 
 TForm5::TForm5(QWidget* parent)
-    : FixedDialog(parent, "Form5", QStringLiteral("Tietoja Kiepurasta"), QSize(338, 265), 0x008000)
+    : FixedDialog(parent, "Form5", QStringLiteral("Tietoja Kiepurasta"), QSize(338, 265), colour::Green)
 {
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setFont(courier(27, true));
@@ -34,7 +35,7 @@ TForm5::TForm5(QWidget* parent)
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setFont(courier(11, true));
     QPalette pal = memo->palette();
-    pal.setColor(QPalette::Base, QColor(0x008000));
+    pal.setColor(QPalette::Base, QColor::fromRgb(colour::Green));
     pal.setColor(QPalette::Text, Qt::white);
     memo->setPalette(pal);
     QStringList lines;
@@ -44,15 +45,15 @@ TForm5::TForm5(QWidget* parent)
 
     QLabel* heading = makeLabel(this, "Label1", QRect(2, 208, 278, 18), courier(11, true), Qt::AlignLeft | Qt::AlignVCenter);
     heading->setText(QStringLiteral("Tehtäviä, vihjeitä ja testausta :"));
-    paintText(heading, 0xFFFFFF);
+    paintText(heading, colour::White);
     Label2_ = makeLabel(this, "Label2", QRect(281, 208, 56, 18), courier(11, true), Qt::AlignLeft | Qt::AlignVCenter);
-    paintText(Label2_, 0x00FF00);
+    paintText(Label2_, colour::Lime);
     const char* credits[] = {"Label3", "Label4"};
     const char16_t* names[] = {u"- Puzzle-Pekka", u"- Vihje-Vilma"};
     for (int k = 0; k < 2; ++k) {
         QLabel* l = makeLabel(this, credits[k], QRect(2, 228 + 20 * k, 300, 18), courier(11, true), Qt::AlignLeft | Qt::AlignVCenter);
         l->setText(QString::fromUtf16(names[k]));
-        paintText(l, 0xFFFFFF);
+        paintText(l, colour::White);
     }
 }
 

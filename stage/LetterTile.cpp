@@ -1,3 +1,4 @@
+#include "game/Colours.h"
 #include "stage/LetterTile.h"
 #include "view/Widgets.h"
 #include <QPainter>
@@ -15,7 +16,7 @@ void LetterTile::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.fillRect(rect(), QColor(0x0000FF));
+    p.fillRect(rect(), QColor::fromRgb(colour::Blue));
     const QRectF glyph = QFontMetricsF(font()).tightBoundingRect(letter_);
     const QPointF origin(width() / 2.0 - glyph.center().x(), height() / 2.0 - glyph.center().y());
     p.setPen(Qt::white);

@@ -89,26 +89,4 @@ void RotatedLabel::paintEvent(QPaintEvent*)
     QPainter(this).drawPixmap(0, 0, picture);
 }
 
-GaugeView::GaugeView(QWidget* parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("Gau"));
-    setGeometry(357, 334, 101, 5);
-}
-
-void GaugeView::setValue(int value)
-{
-    value = std::clamp(value, 0, 10);
-    if (value == value_)
-        return;
-    value_ = value;
-    update();
-}
-
-void GaugeView::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), QColor(0x008000));
-    p.fillRect(QRectF(0, 0, width() * value_ / 10.0, height()), QColor(0x0000FF));
-}
-
 } // namespace kp

@@ -38,18 +38,4 @@ private:
     double angle_;
 };
 
-// The move gauge `Gau`: a blue bar on green, 0..10, no border, no text.
-class GaugeView final : public QWidget {
-    Q_OBJECT
-public:
-    explicit GaugeView(QWidget* parent);
-    void setValue(int value);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    int value_ = 0;
-};
-
 } // namespace kp

@@ -1,3 +1,4 @@
+#include "game/Colours.h"
 #include "view/FixedDialog.h"
 #include "view/Placement.h"
 #include "view/Widgets.h"
@@ -13,7 +14,7 @@ FixedDialog::FixedDialog(QWidget* parent, const char* name, const QString& capti
     setWindowTitle(caption);
     setFixedSize(client);
     setFont(courier(11));
-    paint(this, background, 0x000000);
+    paint(this, background, colour::Black);
 }
 
 void FixedDialog::showEvent(QShowEvent* event)

@@ -7,7 +7,7 @@
 
 namespace kp {
 
-// Every port of the game, scripted, for tests, benchmarks and the simulator: dialogs answer as
+// Every port of the game, scripted, for tests and benchmarks: dialogs answer as
 // told, messages and sound calls are recorded, the clock and the seed are fixed, and the
 // timers run on virtual time.
 class ScriptedHost : public Dialogs, public SoundOut, public Clock, public Shell {
