@@ -6,6 +6,7 @@
 #include "game/Timers.h"
 #include "moves/MoveTimer.h"
 #include "moves/SolveForm.h"
+#include "results/ResultForm.h"
 #include "stage/LetterPanels.h"
 #include "stage/RevealWalk.h"
 #include "stage/Wheel.h"
@@ -26,6 +27,7 @@ public:
     const GameState& state() const { return s; }
     const MainWindowModel& form1() const { return form1_; }
     const SolveForm& form2() const { return form2_; }
+    const ResultForm& form7() const { return form7_; }
     const NewGameForm& form3() const { return form3_; }
     // The new-game dialog writes the user's choices here before it closes.
     NewGameForm& newGameInput() { return form3_; }
@@ -75,6 +77,20 @@ public:
     void t2Click();
     void gautimTimer();
     void rClick();
+    void FormKeyPress(const QString& key);
+
+    // The solve dialog
+    void t3Click();
+    void BitBtn1Click(const QString& typed); // OK, with the text of the answer field
+    void BitBtn2Click();                     // "Luovuta"
+    void aikaTimer();
+
+    // Puzzle end, bonus round and ranking
+    void normalgameover();
+    void singlegameover();
+    void newb();
+    void apuk(const QString& letter);
+    void Enntykset1Click();
 
     // Computer
     void comp();
@@ -100,6 +116,14 @@ private:
     void stopMoveTimer();
     void passTurnOnExpiry();
     void openTimedSolve();
+    void closeSolveDialog();
+    void showTotals();
+    void showResult(const QString& next);
+    void drawPrize(const QStringList& prizes);
+    int bonusPlayer() const;
+    void enterRanking(const QString& name, int points);
+    void startBonusRound(int q);
+    void endGame();
     void showRoundScores();
     int strikeAndScan(const QString& letter);
     bool humanMoveAwaited() const;
@@ -107,12 +131,13 @@ private:
     bool chooseTopic();
     bool drawRecord();
     void paintBlankBoard();
-    void buildAnswerAndTemplate();
+    void buildAnswerAndTemplate(int from); // the answer starts at `from`
 
     Ports ports;
     GameState s;
     MainWindowModel form1_;
     SolveForm form2_;
+    ResultForm form7_;
     NewGameForm form3_;
     TimerSet timers_;
     Wheel wheel_;
@@ -127,6 +152,7 @@ inline constexpr std::array<TimerSpec, TimerCount> Timers{{
     {TimerId::Timer2, "Timer2", 70, &Game::Timer2Timer},
     {TimerId::compyorita, "compyorita", 1, &Game::compyoritaTimer},
     {TimerId::gautim, "gautim", 500, &Game::gautimTimer},
+    {TimerId::aika, "aika", 1000, &Game::aikaTimer},
 }};
 
 constexpr bool timerTableInOrder()

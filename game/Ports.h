@@ -14,6 +14,8 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual bool execNewGame() = 0;                   // Form3; true when closed with OK
+    virtual void execResult() = 0;                    // Form7, filled from the game's result form
+    virtual void execRanking() = 0;                   // Form6
     virtual void message(const QString& text) = 0;    // an information box with OK
 };
 

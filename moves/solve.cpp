@@ -2,15 +2,97 @@
 
 namespace kp {
 
+namespace {
+constexpr int BonusSeconds = 30;
+} // namespace
+
+// A human opens the solve dialog on their turn: no time limit and no way back but OK.
+void Game::t3Click()
+{
+    stopMoveTimer();
+    form1_.setMoveButtons(false);
+    ++form2_.emptied;
+    form2_.countdownVisible = false;
+    form2_.giveUpVisible = false;
+    form1_.enabled = false;
+    form2_.visible = true;
+}
+
 // The bonus round's timed solve: 30 seconds, an empty answer field, the countdown and the
 // give-up button shown, the main window closed to input.
 void Game::openTimedSolve()
 {
-    s.solvesecs = 30;
-    form2_.text.clear();
+    s.solvesecs = BonusSeconds;
+    form2_.Label1 = QString::number(s.solvesecs);
+    ++form2_.emptied;
     form2_.countdownVisible = true;
+    form2_.giveUpVisible = true;
     form1_.enabled = false;
     form2_.visible = true;
+    modelTimer(TimerId::aika).setEnabled(true);
+}
+
+void Game::closeSolveDialog()
+{
+    form1_.enabled = true;
+    form2_.visible = false;
+}
+
+// OK of the solve dialog. In a regular puzzle a right answer ends the puzzle and a wrong one
+// passes the turn; in the bonus round a wrong answer is erased and the countdown goes on.
+void Game::BitBtn1Click(const QString& typed)
+{
+    const bool right = typed == s.answer;
+    if (s.bonusround) {
+        if (!right) {
+            ++form2_.emptied;
+            return;
+        }
+        s.bonuswon = true;
+        playCue(Cue::sndoikein);
+        form1_.enabled = true;
+        modelTimer(TimerId::aika).setEnabled(false);
+        s.puzzleno = 7;
+        normalgameover();
+        form2_.visible = false;
+        return;
+    }
+    if (right) {
+        closeSolveDialog();
+        if (s.gametype == 2)
+            singlegameover();
+        else
+            normalgameover();
+        return;
+    }
+    playCue(Cue::sndvaarin);
+    const int following = s.player % PlayerCount + 1;
+    ports.dialogs.message(QStringLiteral("Se meni väärin. Seuraavaksi %1.").arg(form1_.names[following].caption));
+    closeSolveDialog();
+    next();
+}
+
+// "Luovuta": the next tick of the countdown ends the round as if the time had run out.
+void Game::BitBtn2Click()
+{
+    s.solvesecs = 0;
+    form2_.giveUpVisible = false;
+}
+
+void Game::aikaTimer()
+{
+    --s.solvesecs;
+    form2_.Label1 = QString::number(s.solvesecs);
+    if (s.solvesecs >= 1)
+        return;
+    s.bonuswon = false;
+    modelTimer(TimerId::aika).setEnabled(false);
+    playCue(Cue::sndvaarin);
+    ports.dialogs.message(QStringLiteral("Se olisi ollut ") + s.answer);
+    form1_.enabled = true;
+    s.puzzleno = 7;
+    form2_.visible = false;
+    normalgameover();
 }
 
 } // namespace kp

@@ -67,7 +67,7 @@ bool Game::newr()
     if (!drawRecord())
         return false;
     paintBlankBoard();
-    buildAnswerAndTemplate();
+    buildAnswerAndTemplate(BoardCells);
     s.roundscore = {};
     panels_.showAll();
     s.shown = 0;
@@ -128,11 +128,11 @@ void Game::paintBlankBoard()
 
 // The answer with real spaces, the letter count, and the solve field's template: "a" for a
 // letter, fixed characters as themselves, the digit 9 escaped because it is a template symbol.
-void Game::buildAnswerAndTemplate()
+void Game::buildAnswerAndTemplate(int from)
 {
     s.answer.clear();
     QString mask;
-    for (int i = BoardCells; i < s.Memo1.size(); ++i) {
+    for (int i = from; i < s.Memo1.size(); ++i) {
         const QString& c = s.Memo1[i];
         mikalaji(c);
         if (c == u"_") {

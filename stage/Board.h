@@ -40,6 +40,13 @@ public:
     void showOverlay();
     void drawPose(Pose pose, int x);
     void hideOverlay();
+    // The hostess in her other outfit, for the rest of the run.
+    bool alternateHostess() const { return alternateHostess_; }
+    void useAlternateHostess()
+    {
+        alternateHostess_ = true;
+        touch();
+    }
 
     // Grow with every change, so a view redraws only what changed: `revision` with any change,
     // `pictureRevision` only when a cell or the banner is painted.
@@ -60,6 +67,7 @@ private:
     bool overlayVisible_ = false;
     Pose pose_ = Pose::None;
     int poseX_ = WalkerRestX;
+    bool alternateHostess_ = false;
     quint64 revision_ = 0;
     quint64 pictureRevision_ = 0;
 };

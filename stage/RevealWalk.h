@@ -18,7 +18,7 @@ public:
     int turnframes() const { return turnframes_; }
     int turnrow() const { return turnrow_; }
 
-    Board& paint() { return teht_; } // for laying out a puzzle
+    Board& paint() { return teht_; } // for laying out a puzzle and dressing the hostess
     void tyhj();
     // A found cell lights up white at once; the hostess turns it later.
     void markFound(int cell);

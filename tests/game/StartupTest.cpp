@@ -22,7 +22,8 @@ TEST(StartUp, nothingReactsUntilAGameStarts)
     for (int k = 0; k < int(VowelTiles.size()); ++k)
         EXPECT_TRUE(panels.vowelVisible(k));
     const std::map<TimerId, int> intervals{
-        {TimerId::plpyorita, 100}, {TimerId::Timer2, 70}, {TimerId::compyorita, 1}, {TimerId::gautim, 500}};
+        {TimerId::plpyorita, 100}, {TimerId::Timer2, 70}, {TimerId::compyorita, 1}, {TimerId::gautim, 500},
+        {TimerId::aika, 1000}};
     for (const TimerSpec& t : Timers) {
         EXPECT_FALSE(host.running(t.id)) << t.name;
         EXPECT_EQ(g.timer(t.id).interval(), intervals.at(t.id)) << t.name;

@@ -27,6 +27,13 @@ bool ScriptedHost::execNewGame()
     return newGameOk;
 }
 
+void ScriptedHost::execResult()
+{
+    results.push_back(game_->form7());
+    if (onResult)
+        onResult();
+}
+
 std::vector<Cue> ScriptedHost::played() const
 {
     std::vector<Cue> out;

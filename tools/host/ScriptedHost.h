@@ -30,6 +30,12 @@ public:
     QStringList messages;
     bool execNewGame() override;
     void message(const QString& text) override { messages.append(text); }
+    // The result dialog is recorded as it was filled; `onResult` runs while it is open.
+    std::vector<ResultForm> results;
+    std::function<void()> onResult;
+    void execResult() override;
+    int rankingShown = 0;
+    void execRanking() override { ++rankingShown; }
 
     std::vector<SoundCall> sounds;
     void play(Cue c) override { sounds.push_back({'p', c}); }

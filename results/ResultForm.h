@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+#include <array>
+
+namespace kp {
+
+// The puzzle-result dialog `Form7` as its show event fills it.
+struct ResultForm {
+    struct Row {
+        QString name;
+        QString total;
+    };
+    QString Label9;             // who solved, with how many points
+    QString Label8;             // the prize
+    std::array<Row, 3> rows;    // Label1/Label2, Label3/Label5, Label33/Label4
+    QString Label34;            // what comes next
+};
+
+} // namespace kp

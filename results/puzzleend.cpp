@@ -1,0 +1,161 @@
+#include "game/Game.h"
+
+namespace kp {
+
+namespace {
+constexpr int SolveBonus = 300;
+constexpr int BonusOver = 7;
+} // namespace
+
+void Game::showTotals()
+{
+    for (int p = 1; p <= PlayerCount; ++p)
+        form1_.scores[p].caption = QString::number(s.totalscore[p]);
+}
+
+void Game::drawPrize(const QStringList& prizes)
+{
+    s.prize = prizes.value(ports.chance.random(int(prizes.size())));
+}
+
+// Fills the result dialog as its show event does, then shows it and waits until it is closed.
+void Game::showResult(const QString& next)
+{
+    form7_ = ResultForm{};
+    form7_.Label34 = next;
+    form7_.Label8 = s.prize;
+    if (s.bonusround) {
+        form7_.rows[1] = {form1_.names[2].caption, QString::number(s.totalscore[s.player])};
+    } else {
+        for (int p = 1; p <= PlayerCount; ++p)
+            form7_.rows[std::size_t(p - 1)] = {form1_.names[p].caption, QString::number(s.totalscore[p])};
+        form7_.Label9 = QStringLiteral("%1 ratkaisi tehtävän pistein %2.").arg(s.playername).arg(s.roundscore[s.player]);
+    }
+    ports.dialogs.execResult();
+}
+
+// The player with the strictly highest game total plays the bonus round. Of two leaders,
+// players 2 and 3 give it to 2, players 1 and 3 to 3. When players 1 and 2 lead together it
+// goes to a human among them, so a tie never takes the round from a human; of two humans or
+// two computers, to player 1.
+int Game::bonusPlayer() const
+{
+    const PerPlayer<int>& t = s.totalscore;
+    if (t[1] > t[2] && t[1] > t[3])
+        return 1;
+    if (t[2] > t[1] && t[2] > t[3])
+        return 2;
+    if (t[3] > t[1] && t[3] > t[2])
+        return 3;
+    if (t[2] == t[3] && t[2] > t[1])
+        return 2;
+    if (t[1] == t[3] && t[1] > t[2])
+        return 3;
+    return s.isCpu(1) && !s.isCpu(2) ? 2 : 1;
+}
+
+// A whole game's puzzle has been solved, or the bonus round is over (`puzzleno` 7).
+void Game::normalgameover()
+{
+    if (s.puzzleno <= 5) {
+        s.roundscore[s.player] += SolveBonus;
+        s.totalscore[s.player] += s.roundscore[s.player];
+        showTotals();
+    }
+    naytakaikki();
+    form1_.setMoveButtons(false);
+    if (s.puzzleno < s.puzzlecount) {
+        drawPrize(s.Memo8);
+        showResult(QStringLiteral("ja sitten seuraava tehtävä."));
+        ++s.puzzleno;
+        if (!newr()) {
+            endGame();
+            return;
+        }
+        s.player = s.opener;
+        s.opener = s.opener % PlayerCount + 1;
+        next();
+    } else if (s.puzzleno == s.puzzlecount) {
+        const int q = bonusPlayer();
+        drawPrize(s.Memo8);
+        showResult(QStringLiteral("Seuraavaksi Bonus tehtävä, jonne pääsee %1.").arg(form1_.names[q].caption));
+        s.player = q;
+        if (s.isCpu(q)) {
+            ports.dialogs.message(QStringLiteral("Tietokone pääsi Bonus tehtävään ja peli loppui siihen."));
+            s.player = 0;
+            return;
+        }
+        startBonusRound(q);
+    } else if (s.puzzleno == BonusOver) {
+        if (s.bonuswon)
+            drawPrize(s.Memo9);
+        else
+            s.prize.clear();
+        showResult(QStringLiteral("Ja lopuksi näemme vielä Ranking listan."));
+        form1_.setMoveButtons(false);
+        enterRanking(form1_.names[2].caption, s.totalscore[s.player]);
+        s.player = 0;
+        Enntykset1Click();
+    }
+}
+
+// The scoreboard for one player, the middle marker lit, and the bonus puzzle laid out.
+void Game::startBonusRound(int q)
+{
+    form1_.names[2].caption = form1_.names[q].caption;
+    form1_.names[1].caption.clear();
+    form1_.names[3].caption.clear();
+    form1_.scores[1].caption.clear();
+    form1_.scores[2].caption = QString::number(s.totalscore[q]);
+    form1_.scores[3].caption.clear();
+    form1_.markers = {0, colour::Olive, colour::BrightBlue, colour::Maroon};
+    s.bonusround = true;
+    newb();
+    if (s.puzzleno != BonusOver) // a bonus file that cannot be played has ended the round already
+        ports.dialogs.message(QStringLiteral("Valitse yksi konsonantti ja yksi vokaali."));
+}
+
+// A game that cannot go on ends where it stands: nobody has the turn and a new game may start.
+void Game::endGame()
+{
+    stopMoveTimer();
+    form1_.setMoveButtons(false);
+    panels_.setConsonantsActive(false);
+    panels_.setVowelsActive(false);
+    s.player = 0;
+}
+
+void Game::singlegameover()
+{
+    form1_.setMoveButtons(false);
+    s.roundscore[s.player] += SolveBonus;
+    showRoundScores();
+    s.totalscore = s.roundscore;
+    naytakaikki();
+    drawPrize(s.Memo8);
+    showResult(QString());
+}
+
+// Equal points never displace a row; the old third row drops out.
+void Game::enterRanking(const QString& name, int points)
+{
+    int row = 0;
+    if (points > s.rankpoints[3])
+        row = points > s.rankpoints[2] ? (points > s.rankpoints[1] ? 1 : 2) : 3;
+    s.rankmark = row;
+    if (row == 0)
+        return;
+    for (int k = 3; k > row; --k) {
+        s.rankname[k] = s.rankname[k - 1];
+        s.rankpoints[k] = s.rankpoints[k - 1];
+    }
+    s.rankname[row] = name;
+    s.rankpoints[row] = points;
+}
+
+void Game::Enntykset1Click()
+{
+    ports.dialogs.execRanking();
+}
+
+} // namespace kp

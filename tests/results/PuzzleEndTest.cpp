@@ -1,0 +1,94 @@
+#include "host/GameRig.h"
+#include "support/Play.h"
+#include <gtest/gtest.h>
+
+using namespace kp;
+using namespace kp::test;
+
+namespace {
+// A whole game of three humans at its last regular puzzle, with these totals before it ends.
+struct LastPuzzle {
+    explicit LastPuzzle(PerPlayer<int> totals, std::array<bool, 3> computers = {false, false, false})
+        : t({kissaJaKoira()})
+    {
+        t.data.writeLines(QStringLiteral("Tehtavat/bonus.txt"),
+                          {bonusRecord({QString(), QStringLiteral("____KISSA____")}, QStringLiteral("ELÄIN"),
+                                       QStringLiteral("KSA"), QStringLiteral("KISSA"))});
+        t.start(computers, 1);
+        GameRig rig(t.game());
+        rig.state().totalscore = totals;
+        rig.state().player = 2;
+        rig.state().roundscore = {};
+    }
+    TableFixture t;
+};
+} // namespace
+
+TEST(PuzzleEnd, theBonusPlayerIsTheLeaderAndATieOfOneAndTwoGoesToAHuman)
+{
+    // The solver (player 2) banks 300 more: the totals below are those before it.
+    const struct {
+        PerPlayer<int> before;
+        std::array<bool, 3> computers;
+        int q;
+    } cases[] = {
+        {{0, 1000, 1200, 1500}, {false, false, false}, 2}, // 1000 / 1500 / 1500
+        {{0, 1500, 700, 1500}, {false, false, false}, 3},  // 1500 / 1000 / 1500
+        {{0, 1500, 1200, 900}, {false, false, false}, 1},  // 1500 / 1500 / 900: two humans, player 1
+        {{0, 1500, 1200, 900}, {true, false, false}, 2},   // the same, player 1 a computer
+    };
+    for (const auto& c : cases) {
+        LastPuzzle p(c.before, c.computers);
+        Game& g = p.t.game();
+        g.normalgameover();
+        ASSERT_FALSE(p.t.host.results.empty());
+        EXPECT_EQ(p.t.host.results[0].Label34,
+                  QStringLiteral("Seuraavaksi Bonus tehtävä, jonne pääsee P%1.").arg(c.q));
+        EXPECT_EQ(g.state().player, c.q);
+        EXPECT_TRUE(g.state().bonusround);
+        EXPECT_EQ(g.form1().names[2].caption, QStringLiteral("P%1").arg(c.q));
+        EXPECT_TRUE(g.form1().names[1].caption.isEmpty() && g.form1().names[3].caption.isEmpty());
+        EXPECT_EQ(g.form1().markers[2], colour::BrightBlue);
+        EXPECT_EQ(p.t.host.messages.last(), QStringLiteral("Valitse yksi konsonantti ja yksi vokaali."));
+    }
+}
+
+TEST(PuzzleEnd, aComputerLeaderEndsTheGameBeforeTheBonusRound)
+{
+    LastPuzzle p({0, 0, 2000, 100}, {false, true, false});
+    Game& g = p.t.game();
+    g.normalgameover();
+    EXPECT_EQ(p.t.host.messages, QStringList{QStringLiteral("Tietokone pääsi Bonus tehtävään ja peli loppui siihen.")});
+    EXPECT_EQ(g.state().player, 0);
+    EXPECT_FALSE(g.state().bonusround);
+    EXPECT_EQ(g.state().rankmark, 0);
+    EXPECT_EQ(p.t.host.rankingShown, 0);
+}
+
+TEST(PuzzleEnd, theRankingTakesOnlyMorePointsThanARow)
+{
+    const struct {
+        int total;
+        int mark;
+        PerPlayer<int> rows;
+    } cases[] = {{6000, 2, {0, 9000, 6000, 5000}}, {2000, 0, {0, 9000, 5000, 2000}}, {9500, 1, {0, 9500, 9000, 5000}}};
+    for (const auto& c : cases) {
+        TableFixture t({kissaJaKoira()});
+        t.start();
+        Game& g = t.game();
+        GameRig rig(g);
+        rig.state().rankname = {QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+        rig.state().rankpoints = {0, 9000, 5000, 2000};
+        rig.state().bonusround = true;
+        rig.state().puzzleno = 7;
+        rig.state().player = 2;
+        rig.state().totalscore[2] = c.total;
+        g.normalgameover();
+        EXPECT_EQ(g.state().rankmark, c.mark) << c.total;
+        EXPECT_EQ(g.state().rankpoints, c.rows) << c.total;
+        if (c.mark)
+            EXPECT_EQ(g.state().rankname[c.mark], QStringLiteral("P2"));
+        EXPECT_EQ(g.state().player, 0);
+        EXPECT_EQ(t.host.rankingShown, 1);
+    }
+}
