@@ -16,6 +16,12 @@ GameWindows::GameWindows()
 {
     form1_ = std::make_unique<TForm1>(game_);
     form1_->onAbout = [this] { dialogs(); form5_->show(); };
+    form1_->afterSync = [this] {
+        if (game_.form2().visible)
+            dialogs();
+        if (form2_)
+            form2_->sync();
+    };
     // The six dialogs follow the main window in their fixed order as soon as it is on the
     // screen, so the players see the game at once; then the sound output opens.
     form1_->onFirstPaint = [this] {
@@ -28,7 +34,8 @@ void GameWindows::dialogs()
 {
     if (form7_)
         return;
-    form2_ = new TForm2(form1_.get());
+    form2_ = new TForm2(game_, form1_.get());
+    form2_->onChange = [this] { form1_->sync(); };
     form3_ = new TForm3(game_, form1_.get());
     form4_ = new TForm4(form1_.get());
     form5_ = new TForm5(form1_.get());
@@ -44,6 +51,21 @@ bool GameWindows::execNewGame()
     form1_->sync();
     dialogs();
     return form3_->run(form1_->dialogRunner());
+}
+
+void GameWindows::execResult()
+{
+    form1_->sync();
+    dialogs();
+    form7_->fill(game_.form7());
+    form1_->dialogRunner().run(*form7_);
+}
+
+void GameWindows::execRanking()
+{
+    form1_->sync();
+    dialogs();
+    form1_->dialogRunner().run(*form6_);
 }
 
 void GameWindows::message(const QString& text)

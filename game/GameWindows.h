@@ -26,6 +26,8 @@ public:
     void dialogs();
 
     bool execNewGame() override;
+    void execResult() override;
+    void execRanking() override;
     void message(const QString& text) override;
     QDate today() override;
     void repaintNow() override;

@@ -9,6 +9,7 @@
 #include "moves/GaugeView.h"
 #include "stage/WheelView.h"
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QCoreApplication>
 #include <QIcon>
@@ -26,9 +27,10 @@ struct ButtonSpec {
     const char16_t* hint;
     const char* picture;
 };
-constexpr ButtonSpec Buttons[3] = {{"t1", 240, u"Pyöräytä", "t1"},
-                                   {"t2", 272, u"Osta vokaali", "t2"},
-                                   {"t3", 315, u"Ratkaise tehtävä", "t3"}};
+// The tooltips name the keys that press the buttons too.
+constexpr ButtonSpec Buttons[3] = {{"t1", 240, u"Pyöräytä (välilyönti tai 1)", "t1"},
+                                   {"t2", 272, u"Osta vokaali (2)", "t2"},
+                                   {"t3", 315, u"Ratkaise tehtävä (3 tai Enter)", "t3"}};
 
 struct ScoreSpec {
     const char* marker;
@@ -92,13 +94,15 @@ void TForm1::buildBoardAndButtons(QWidget* client)
     teht_ = new BoardView(game_.walk().board(), client);
     teht_->move(8, 8);
     const ButtonModel* models[3] = {&game_.form1().t1, &game_.form1().t2, &game_.form1().t3};
-    std::function<void()> clicks[3] = {[this] { game_.t1Click(); }, [this] { game_.t2Click(); }, [] {}};
+    std::function<void()> clicks[3] = {[this] { game_.t1Click(); }, [this] { game_.t2Click(); },
+                                       [this] { game_.t3Click(); }};
     for (int k = 0; k < 3; ++k) {
         auto* b = new QToolButton(client);
         b->setObjectName(QString::fromLatin1(Buttons[k].name));
         b->setGeometry(8, Buttons[k].top, 105, 25);
         b->setAutoRaise(true);
         b->setCursor(Qt::PointingHandCursor);
+        b->setFocusPolicy(Qt::NoFocus); // the window itself takes the keys
         b->setToolTip(QString::fromUtf16(Buttons[k].hint));
         b->setIcon(buttonIcon(Buttons[k].picture));
         b->setIconSize(QSize(105, 25));
@@ -229,7 +233,9 @@ void TForm1::buildTimers()
 void TForm1::sync()
 {
     const MainWindowModel& m = game_.form1();
-    setEnabled(m.enabled);
+    // Closed to input while the solve dialog is open; the dialog itself, a child window, stays usable.
+    centralWidget()->setEnabled(m.enabled);
+    menuBar()->setEnabled(m.enabled);
     teht_->sync();
     const ButtonModel* models[3] = {&m.t1, &m.t2, &m.t3};
     for (int k = 0; k < 3; ++k)
@@ -267,6 +273,24 @@ void TForm1::sync()
     Uusi1_->setEnabled(m.Uusi1.enabled);
     Nopeattietokoneet1_->setChecked(m.Nopeattietokoneet1.checked);
     net1_->setChecked(m.net1.checked);
+    if (afterSync)
+        afterSync();
+}
+
+// Every typed character goes to the game: letters for the open panel, the code word, the keys
+// of the move buttons. Enter counts as the character it types.
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QString text = enter ? QStringLiteral("\r") : event->text();
+    if (text.isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    forward([this, text] {
+        for (QChar c : text)
+            game_.FormKeyPress(QString(c));
+    });
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)

@@ -36,12 +36,15 @@ public:
     DialogRunner& dialogRunner() { return *runner_; }
 
     std::function<void()> onAbout;
+    // Runs at the end of every sync, for the windows that follow the main one.
+    std::function<void()> afterSync;
     // Runs once, right after the window has first been painted.
     std::function<void()> onFirstPaint;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -1,19 +1,44 @@
 #pragma once
-#include "game/Colours.h"
 #include "view/FixedDialog.h"
+#include <functional>
+
+class QLabel;
+class QPushButton;
 
 namespace kp {
 
-// "Arvaa tehtävä": the solve dialog, placed over the main window while a human solves.
+class AnswerField;
+class Game;
+
+// "Arvaa tehtävä": the solve dialog, shown over the main window while a human solves. It
+// has no close box and no way back in a regular attempt; in the bonus round the countdown and
+// "Luovuta" show, and Esc gives up.
 class TForm2 final : public FixedDialog {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget* parent)
-        : FixedDialog(parent, "Form2", QStringLiteral("Arvaa tehtävä"), QSize(383, 72), colour::Face)
-    {
-        // No caption buttons at all: the dialog closes only through its own buttons.
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
-    }
+    TForm2(Game& game, QWidget* mainWindow);
+    // Brings the dialog up to the game's state: shown or hidden, template, countdown.
+    void sync();
+    // Called after the dialog has handed something to the game.
+    std::function<void()> onChange;
+
+    AnswerField* field() const { return MaskEdit1_; }
+
+public Q_SLOTS:
+    void reject() override;
+
+private:
+    void FormShow();
+    void act(const std::function<void()>& handler);
+
+    Game& game_;
+    QWidget* main_;
+    AnswerField* MaskEdit1_ = nullptr;
+    QLabel* Label1_ = nullptr;
+    QPushButton* BitBtn1_ = nullptr;
+    QPushButton* BitBtn2_ = nullptr;
+    QString mask_;
+    quint64 emptied_ = 0;
 };
 
 } // namespace kp

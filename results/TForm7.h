@@ -1,20 +1,29 @@
 #pragma once
-#include "game/Colours.h"
 #include "view/FixedDialog.h"
+#include <array>
 #include <functional>
+
+class QLabel;
 
 namespace kp {
 
-// The puzzle-result dialog "Kiepura 2001". It is the last window made at start, and its
-// creation greets the players with the start-up cue.
+struct ResultForm;
+
+// The puzzle-result dialog "Kiepura 2001": who solved, the prize, the totals and what comes
+// next. It is the last window made at start, and its creation greets the players with the
+// start-up cue.
 class TForm7 final : public FixedDialog {
     Q_OBJECT
 public:
-    TForm7(QWidget* parent, const std::function<void()>& created)
-        : FixedDialog(parent, "Form7", QStringLiteral("Kiepura 2001"), QSize(267, 295), colour::Green)
-    {
-        created();
-    }
+    TForm7(QWidget* parent, const std::function<void()>& created);
+    void fill(const ResultForm& form);
+
+private:
+    QLabel* Label9_ = nullptr;
+    QLabel* Label8_ = nullptr;
+    QLabel* Label34_ = nullptr;
+    std::array<QLabel*, 3> names_{};
+    std::array<QLabel*, 3> totals_{};
 };
 
 } // namespace kp

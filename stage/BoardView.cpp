@@ -85,8 +85,9 @@ void BoardView::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.drawPixmap(0, 0, picture_);
     if (board_.overlayVisible() && board_.pose() != Pose::None) {
-        const QPixmap sprite =
-            Pictures::instance().svg(QString::fromLatin1(poseName(board_.pose())), HostessSize, dpr);
+        const QString name = (board_.alternateHostess() ? QStringLiteral("u") : QString()) +
+                             QString::fromLatin1(poseName(board_.pose()));
+        const QPixmap sprite = Pictures::instance().svg(name, HostessSize, dpr);
         p.drawPixmap(board_.poseX(), 0, sprite);
     }
 }

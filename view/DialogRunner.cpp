@@ -67,8 +67,10 @@ void DialogRunner::closeAll()
 {
     closing_ = true;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
+        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) {
             d->reject();
+            d->hide();
+        }
 }
 
 // While a dialog runs, the main window and its menus ignore clicks and keys; its close box still works.

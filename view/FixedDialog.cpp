@@ -20,7 +20,7 @@ FixedDialog::FixedDialog(QWidget* parent, const char* name, const QString& capti
 void FixedDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (event->spontaneous())
+    if (event->spontaneous() || !centreOnShow)
         return;
     centreOnScreen(this);
     // The frame is known once the window manager has framed the dialog.

@@ -10,8 +10,9 @@ public:
     FixedDialog(QWidget* parent, const char* name, const QString& caption, QSize client, quint32 background);
 
 protected:
-    // Each showing centres the dialog within the screen's free area.
+    // Each showing centres the dialog within the screen's free area, unless the dialog places itself.
     void showEvent(QShowEvent* event) override;
+    bool centreOnShow = true;
 };
 
 } // namespace kp

@@ -11,6 +11,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QImage>
 #include <QTest>
@@ -58,7 +60,7 @@ TEST(View, theMainWindowHasItsClientSizeAndEveryControlItsPlace)
     }
     for (const char* name : {"t1", "t2", "t3", "Panel2", "Panel3"})
         EXPECT_FALSE(w.find<QWidget>(name)->isEnabled()) << name;
-    EXPECT_EQ(w.find<QToolButton>("t1")->toolTip(), QStringLiteral("Pyöräytä"));
+    EXPECT_EQ(w.find<QToolButton>("t1")->toolTip(), QStringLiteral("Pyöräytä (välilyönti tai 1)"));
 }
 
 TEST(View, aGrabShowsTheWindowColoursAtKnownPoints)
@@ -152,6 +154,17 @@ QDialog* shownDialog()
     return nullptr;
 }
 
+// Types each character as a key press carrying its text, as a keyboard does (Ä and Ö too).
+void typeInto(QWidget* w, const QString& text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, int(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, int(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(w, &release);
+    }
+}
+
 // The real windows over a data folder with one topic.
 struct RealGame {
     RealGame()
@@ -233,6 +246,55 @@ TEST(Closing, theMainWindowClosesWhileADialogOrAMessageBoxIsOpen)
         r.windows.game().t2Click(); // no dialog opens any more
         EXPECT_EQ(shownDialog(), nullptr);
     }
+}
+
+TEST(Closing, theMainWindowClosesWhileTheSolveDialogIsOpen)
+{
+    RealGame r;
+    Game& g = r.windows.game();
+    g.t3Click();
+    r.windows.form1().sync();
+    QWidget* solve = r.windows.form1().findChild<QDialog*>(QStringLiteral("Form2"));
+    ASSERT_TRUE(solve && solve->isVisible());
+    EXPECT_FALSE(r.windows.form1().centralWidget()->isEnabled());
+    r.windows.form1().windowHandle()->close();
+    EXPECT_FALSE(r.windows.form1().isVisible());
+    EXPECT_FALSE(solve->isVisible());
+}
+
+// The answer field typed key by key: small letters become capitals, Ä stays Ä, the space, the
+// digits and the punctuation are fixed and skipped, and Enter presses OK.
+TEST(SolveDialog, anAnswerTypedKeyByKeyIsComparedWholeAndEnterPressesOk)
+{
+    RealGame r;
+    r.data.writeLines(QStringLiteral("Tehtavat/Eläimet.txt"),
+                      {record({QString(), QStringLiteral("__ÄÄNI_1999,_"), QStringLiteral("_____OK!_____")},
+                              QStringLiteral("ÄÄNI 1999, OK!"))});
+    r.whenDialogShows([](QDialog* d) { d->accept(); });
+    Game& g = r.windows.game();
+    g.Uusi1Click();
+    r.windows.form1().sync();
+    ASSERT_EQ(g.state().answer, QStringLiteral("ÄÄNI 1999, OK!"));
+    auto* t3 = r.windows.form1().findChild<QToolButton*>(QStringLiteral("t3"));
+    QTest::mouseClick(t3, Qt::LeftButton);
+    auto* solve = r.windows.form1().findChild<QDialog*>(QStringLiteral("Form2"));
+    ASSERT_TRUE(solve && solve->isVisible());
+    QWidget* field = solve->findChild<QWidget*>(QStringLiteral("MaskEdit1"));
+    typeInto(field, QStringLiteral("ääni 9")); // the space and "1999, " are skipped; 9 fills the next open place
+    EXPECT_EQ(static_cast<QLineEdit*>(field)->text(), QStringLiteral("ÄÄNI 1999, 9_!"));
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, QStringLiteral("ok"));
+    EXPECT_EQ(static_cast<QLineEdit*>(field)->text(), QStringLiteral("ÄÄNI 1999, OK!"));
+    QString result;
+    r.whenDialogShows([&](QDialog* d) {
+        result = d->objectName();
+        d->accept();
+    });
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(result, QStringLiteral("Form7")) << "the right answer ended the puzzle";
+    EXPECT_FALSE(solve->isVisible());
+    EXPECT_TRUE(r.windows.form1().centralWidget()->isEnabled());
+    EXPECT_EQ(g.state().puzzleno, 2) << "the next puzzle of the game is on the board";
 }
 
 TEST(Placement, aWindowIsCentredAndNeverPushedOffTheTopOrLeft)
