@@ -31,13 +31,6 @@ void Game::onTimer(TimerId id)
     (this->*Timers[std::size_t(timerIndex(id))].handler)();
 }
 
-// The creation of the main window: the wheel's first picture and the hostess at rest.
-void Game::FormCreate()
-{
-    wheel_.FormCreate();
-    walk_.rest();
-}
-
 void Game::showRoundScores()
 {
     for (int p = 1; p <= PlayerCount; ++p)

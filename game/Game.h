@@ -6,6 +6,7 @@
 #include "game/Timers.h"
 #include "moves/MoveTimer.h"
 #include "moves/SolveForm.h"
+#include "results/RankingForm.h"
 #include "results/ResultForm.h"
 #include "stage/LetterPanels.h"
 #include "stage/RevealWalk.h"
@@ -28,6 +29,7 @@ public:
     const MainWindowModel& form1() const { return form1_; }
     const SolveForm& form2() const { return form2_; }
     const ResultForm& form7() const { return form7_; }
+    const RankingForm& form6() const { return form6_; }
     const NewGameForm& form3() const { return form3_; }
     // The new-game dialog writes the user's choices here before it closes.
     NewGameForm& newGameInput() { return form3_; }
@@ -43,6 +45,8 @@ public:
 
     // Start-up: what the creation of the main window and of the result dialog do.
     void FormCreate();
+    void FormClose();
+    void rankingDialogCreated();
     void resultDialogCreated();
 
     // Game core
@@ -91,6 +95,7 @@ public:
     void newb();
     void apuk(const QString& letter);
     void Enntykset1Click();
+    void SpeedButton1Click(); // "Tyhjennä ennätykset"
 
     // Computer
     void comp();
@@ -124,6 +129,7 @@ private:
     void enterRanking(const QString& name, int points);
     void startBonusRound(int q);
     void endGame();
+    void fillRanking();
     void showRoundScores();
     int strikeAndScan(const QString& letter);
     bool humanMoveAwaited() const;
@@ -138,6 +144,7 @@ private:
     MainWindowModel form1_;
     SolveForm form2_;
     ResultForm form7_;
+    RankingForm form6_;
     NewGameForm form3_;
     TimerSet timers_;
     Wheel wheel_;

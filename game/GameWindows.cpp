@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QStandardPaths>
 #include <QEventLoop>
 #include <QThread>
 #include <QUrl>
@@ -39,7 +40,7 @@ void GameWindows::dialogs()
     form3_ = new TForm3(game_, form1_.get());
     form4_ = new TForm4(form1_.get());
     form5_ = new TForm5(form1_.get());
-    form6_ = new TForm6(form1_.get());
+    form6_ = new TForm6(game_, form1_.get());
     form7_ = new TForm7(form1_.get(), [this] { game_.resultDialogCreated(); });
 }
 
@@ -65,7 +66,21 @@ void GameWindows::execRanking()
 {
     form1_->sync();
     dialogs();
+    form6_->sync();
     form1_->dialogRunner().run(*form6_);
+}
+
+bool GameWindows::askYesNo(const QString& question)
+{
+    form1_->sync();
+    return form1_->dialogRunner().ask(QStringLiteral("Kiepura 2001"), question);
+}
+
+// The settings and the ranking live in the user's configuration folder.
+QString GameWindows::settingsFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Routala/Kuurasoft/Kiepura 2001.ini");
 }
 
 void GameWindows::message(const QString& text)

@@ -29,6 +29,8 @@ public:
     void execResult() override;
     void execRanking() override;
     void message(const QString& text) override;
+    bool askYesNo(const QString& question) override;
+    QString settingsFile() override;
     QDate today() override;
     void repaintNow() override;
     void sleep(int ms) override;

@@ -17,6 +17,7 @@ public:
     virtual void execResult() = 0;                    // Form7, filled from the game's result form
     virtual void execRanking() = 0;                   // Form6
     virtual void message(const QString& text) = 0;    // an information box with OK
+    virtual bool askYesNo(const QString& question) = 0; // a confirmation with Yes and No; true on Yes
 };
 
 // The wave players.
@@ -50,6 +51,8 @@ class Shell {
 public:
     virtual ~Shell() = default;
     virtual void open(const QString& target) = 0;
+    // Where the settings and the ranking are kept between runs; empty keeps them in memory only.
+    virtual QString settingsFile() = 0;
 };
 
 struct Ports {

@@ -189,7 +189,7 @@ void TForm1::buildMenu()
         return a;
     };
     Uusi1_ = item(peli, "Uusi1", QStringLiteral("&Uusi..."), [this] { game_.Uusi1Click(); });
-    item(peli, "Enntykset1", QStringLiteral("&Ranking lista..."), [] {});
+    item(peli, "Enntykset1", QStringLiteral("&Ranking lista..."), [this] { game_.Enntykset1Click(); });
     QMenu* settings = peli->addMenu(QStringLiteral("&Asetukset"));
     settings->setObjectName(QStringLiteral("Asetukset1"));
     Nopeattietokoneet1_ = item(settings, "Nopeattietokoneet1", QStringLiteral("&Nopeat tietokoneet"),
@@ -307,6 +307,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 {
     for (QTimer& t : timers_)
         t.stop();
+    game_.FormClose();
     runner_->closeAll();
     event->accept();
     QCoreApplication::quit();

@@ -1,18 +1,32 @@
 #pragma once
-#include "game/Colours.h"
 #include "view/FixedDialog.h"
+#include <array>
+#include <functional>
+
+class QLabel;
+class QPushButton;
 
 namespace kp {
 
-// "Ranking lista": the three best bonus players.
+class Game;
+
+// "Ranking lista": the three best bonus players, the row the last game entered in red, and the
+// days left until the final game — or, on the final day, the button that clears the ranking.
 class TForm6 final : public FixedDialog {
     Q_OBJECT
 public:
-    explicit TForm6(QWidget* parent)
-        : FixedDialog(parent, "Form6", QStringLiteral("Ranking lista"), QSize(320, 213), colour::Green)
-    {
-        setWindowFlag(Qt::WindowStaysOnTopHint);
-    }
+    TForm6(Game& game, QWidget* parent);
+    // Fills the dialog from the game's ranking form.
+    void sync();
+
+private:
+    Game& game_;
+    QWidget* Shape1_ = nullptr;
+    std::array<QLabel*, 3> names_{};
+    std::array<QLabel*, 3> points_{};
+    QLabel* Label10_ = nullptr;
+    QLabel* Label11_ = nullptr;
+    QPushButton* SpeedButton1_ = nullptr;
 };
 
 } // namespace kp

@@ -153,9 +153,38 @@ void Game::enterRanking(const QString& name, int points)
     s.rankpoints[row] = points;
 }
 
+// The ranking dialog's creation: the countdown line, or on the final day the clear button in its place.
+void Game::rankingDialogCreated()
+{
+    form6_.Label11 = QString::number(s.daysleft);
+    form6_.countdownVisible = !s.finalday;
+    form6_.SpeedButton1Visible = s.finalday;
+}
+
+void Game::fillRanking()
+{
+    for (int i = 1; i <= PlayerCount; ++i)
+        form6_.rows[std::size_t(i - 1)] = {s.rankname[i], QString::number(s.rankpoints[i])};
+    form6_.Shape1Visible = s.rankmark != 0;
+    form6_.Shape1Top = s.rankmark * 40 - 34;
+}
+
 void Game::Enntykset1Click()
 {
+    fillRanking();
     ports.dialogs.execRanking();
+}
+
+// Clearing the ranking asks first; the highlight stays where it was.
+void Game::SpeedButton1Click()
+{
+    if (!ports.dialogs.askYesNo(QStringLiteral("Haluatko varmasti tyhjentää ennätykset?")))
+        return;
+    for (int i = 1; i <= PlayerCount; ++i) {
+        s.rankname[i].clear();
+        s.rankpoints[i] = 0;
+        form6_.rows[std::size_t(i - 1)] = {QString(), QStringLiteral("0")};
+    }
 }
 
 } // namespace kp

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 
 namespace kp {
 
@@ -61,6 +62,20 @@ void DialogRunner::message(const QString& title, const QString& text)
     QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, main_);
     run(*box);
     delete box;
+}
+
+bool DialogRunner::ask(const QString& title, const QString& question)
+{
+    if (closing_)
+        return false;
+    QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No, main_);
+    box->button(QMessageBox::Yes)->setText(QStringLiteral("Kyllä"));
+    box->button(QMessageBox::No)->setText(QStringLiteral("Ei"));
+    box->setDefaultButton(QMessageBox::No);
+    const bool yes = run(*box) == QMessageBox::Yes;
+    delete box;
+    return yes;
 }
 
 void DialogRunner::closeAll()

@@ -20,6 +20,8 @@ public:
     int run(QDialog& dialog);
     // An information box with OK.
     void message(const QString& title, const QString& text);
+    // A question with Yes and No; true on Yes (never once the program is closing).
+    bool ask(const QString& title, const QString& question);
 
     bool closing() const { return closing_; }
     // The main window is being closed: every running dialog closes and none opens again.

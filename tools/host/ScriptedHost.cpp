@@ -2,8 +2,8 @@
 
 namespace kp {
 
-ScriptedHost::ScriptedHost(quint64 s)
-    : seed(s), chance_([this] { return seed; }),
+ScriptedHost::ScriptedHost(quint64 s, const QString& settingsFile)
+    : settings(settingsFile), seed(s), chance_([this] { return seed; }),
       game_(std::make_unique<Game>(Ports{*this, *this, chance_, *this, *this}))
 {
     game_->watchTimers([this](TimerId id) { changed(id); });

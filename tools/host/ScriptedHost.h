@@ -18,7 +18,7 @@ public:
         bool operator==(const SoundCall&) const = default;
     };
 
-    explicit ScriptedHost(quint64 seed = 1);
+    explicit ScriptedHost(quint64 seed = 1, const QString& settingsFile = QString());
 
     Game& game() { return *game_; }
 
@@ -35,7 +35,20 @@ public:
     std::function<void()> onResult;
     void execResult() override;
     int rankingShown = 0;
-    void execRanking() override { ++rankingShown; }
+    std::function<void()> onRanking; // runs while the ranking dialog is open
+    void execRanking() override
+    {
+        ++rankingShown;
+        if (onRanking)
+            onRanking();
+    }
+    bool yes = true; // the answer to every Yes/No question
+    QStringList questions;
+    bool askYesNo(const QString& question) override
+    {
+        questions.append(question);
+        return yes;
+    }
 
     std::vector<SoundCall> sounds;
     void play(Cue c) override { sounds.push_back({'p', c}); }
@@ -49,6 +62,9 @@ public:
 
     QStringList opened;
     void open(const QString& target) override { opened.append(target); }
+    // The settings file; empty (the default) keeps settings in memory only.
+    QString settings;
+    QString settingsFile() override { return settings; }
 
     // Virtual time. Each enabled timer is due `interval` ms after it was (re)started.
     qint64 now = 0;

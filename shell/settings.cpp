@@ -1,0 +1,41 @@
+#include "game/Game.h"
+#include "shell/SettingsStore.h"
+
+namespace kp {
+
+namespace {
+void loadSettings(GameState& s, MainWindowModel& form1, Ports& ports)
+{
+    const QString file = ports.shell.settingsFile();
+    if (file.isEmpty())
+        return;
+    StoredSettings stored{form1.net1.checked, form1.Nopeattietokoneet1.checked};
+    for (const QString& problem : SettingsStore(file).load(s, stored, ports.clock.today()))
+        ports.dialogs.message(problem);
+    form1.net1.checked = stored.sounds;
+    form1.Nopeattietokoneet1.checked = stored.fastCpu;
+}
+} // namespace
+
+// The creation of the main window: the wheel's first picture, the hostess at rest, then the
+// settings, the ranking and the day countdown from the store.
+void Game::FormCreate()
+{
+    wheel_.FormCreate();
+    walk_.rest();
+    loadSettings(s, form1_, ports);
+}
+
+// Closing the main window keeps the ranking and the two settings for the next run.
+void Game::FormClose()
+{
+    const QString file = ports.shell.settingsFile();
+    if (file.isEmpty())
+        return;
+    QString error;
+    const StoredSettings stored{form1_.net1.checked, form1_.Nopeattietokoneet1.checked};
+    if (!SettingsStore(file).save(s, stored, &error))
+        ports.dialogs.message(error);
+}
+
+} // namespace kp

@@ -1,0 +1,72 @@
+#include "host/GameRig.h"
+#include "support/Play.h"
+#include "moves/AnswerTemplate.h"
+#include <gtest/gtest.h>
+
+using namespace kp;
+using namespace kp::test;
+
+namespace {
+// The bonus round laid out from a bonus file holding just this record.
+struct Bonus {
+    explicit Bonus(const QString& line) : t({kissaJaKoira()})
+    {
+        t.data.writeLines(QStringLiteral("Tehtavat/bonus.txt"), {line});
+        t.start();
+        GameRig rig(t.game());
+        rig.state().bonusround = true;
+        rig.state().player = 2;
+        t.game().newb();
+    }
+    Game& g() { return t.game(); }
+    TableFixture t;
+};
+} // namespace
+
+TEST(Bonus, theGivenLettersShowAtOnceAndLeaveTheirPanels)
+{
+    Bonus b(bonusRecord({QString(), QStringLiteral("__SERENADI___")}, QStringLiteral("MUSIIKKI"), QStringLiteral("RSE"),
+                        QStringLiteral("SERENADI")));
+    const Game& g = b.g();
+    EXPECT_EQ(g.state().topic, QStringLiteral("MUSIIKKI"));
+    EXPECT_EQ(g.state().shown, 4) << "S, E, R, E";
+    EXPECT_EQ(g.walk().board().cell(13 + 2).text, QStringLiteral("S"));
+    EXPECT_TRUE(g.walk().board().cell(13 + 6).text.isEmpty()) << "N stays hidden";
+    EXPECT_FALSE(g.panels().consonantVisible(13) || g.panels().consonantVisible(14) || g.panels().vowelVisible(1));
+    EXPECT_TRUE(g.panels().Panel3().enabled);
+    EXPECT_EQ(g.state().Memo5.count(QStringLiteral("-")), 3);
+}
+
+TEST(Bonus, topicsEndAtTheirFirstGapAndAnswersReadWhole)
+{
+    const QString answer52 = QStringLiteral("AAAAAAAAAAAA BBBBBBBBBBBB CCCCCCCCCCCC DDDDDDDDDDDDD").left(52);
+    const struct {
+        QString topic, answer, expectedAnswer;
+    } cases[] = {
+        {QStringLiteral("ELÄIMET!"), QStringLiteral("ILVES"), QStringLiteral("ILVES")}, // 8 characters
+        {QStringLiteral("X"), QStringLiteral("ILVES"), QStringLiteral("ILVES")},         // 1 character
+        {QStringLiteral("LINTU"), QStringLiteral("TIAINEN_"), QStringLiteral("TIAINEN ")},  // a trailing gap
+        {QStringLiteral("PITKÄ"), answer52, answer52},
+    };
+    for (const auto& c : cases) {
+        Bonus b(bonusRecord({}, c.topic, QStringLiteral("KTA"), c.answer));
+        EXPECT_EQ(b.g().state().topic, c.topic);
+        EXPECT_EQ(b.g().state().answer, c.expectedAnswer);
+        EXPECT_EQ(AnswerTemplate(b.g().form2().EditMask).size(), int(c.expectedAnswer.size()));
+    }
+}
+
+TEST(Bonus, anAbsentConsonantOpensTheVowelsAndAnAbsentVowelTheTimedSolve)
+{
+    Bonus b(bonusRecord({QString(), QStringLiteral("____KISSA____")}, QStringLiteral("ELÄIN"), QStringLiteral("KSA"),
+                        QStringLiteral("KISSA")));
+    Game& g = b.g();
+    g.FormKeyPress(QStringLiteral("t"));
+    EXPECT_FALSE(b.t.host.running(TimerId::Timer2)) << "nothing to turn";
+    EXPECT_TRUE(g.panels().Panel2().enabled);
+    EXPECT_EQ(g.form1().Label36, QStringLiteral("T -"));
+    g.FormKeyPress(QStringLiteral("u"));
+    EXPECT_TRUE(g.form2().visible && g.form2().countdownVisible);
+    EXPECT_TRUE(b.t.host.running(TimerId::aika));
+    EXPECT_EQ(g.state().roundscore, (PerPlayer<int>{})) << "the bonus letters are free";
+}
