@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev
-          libqt6svg6 libgl-dev libgtest-dev fonts-liberation2)
+          libqt6svg6 libgl-dev libgtest-dev fonts-liberation2 libvoikko-dev voikko-fi)
 
 install_missing() {
   local missing=()

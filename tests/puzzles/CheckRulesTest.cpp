@@ -1,6 +1,7 @@
 #include "CheckFixture.h"
 #include "FolderCheck.h"
 #include "LineRules.h"
+#include "RecordRules.h"
 #include "puzzles/Records.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,7 @@ const QString Aiheet = u"Aiheet.txt"_s;
 const QString Luonto = u"Tehtavat/Luonto.txt"_s;
 const QString Bonus = u"Tehtavat/bonus.txt"_s;
 const QString Kasvit = u"Tehtavat/Kasvit.txt"_s;
+const QString Rules = u"säännöt.txt"_s;
 
 struct Edit {
     enum Kind { Append, Write, Remove } kind;
@@ -65,10 +67,16 @@ struct Edit {
     QByteArray bytes;
 };
 
+// The problems a broken folder gives, as printed: mostly one.
+struct Expected : std::vector<std::string> {
+    Expected(const char* one) : std::vector<std::string>{one} {}
+    Expected(std::initializer_list<std::string> many) : std::vector<std::string>(many) {}
+};
+
 struct BrokenCase {
     const char* name;
     std::vector<Edit> edits;
-    const char* expected; // the one problem, as printed
+    Expected expected;
 };
 
 Edit appendTo(const QString& file, const QByteArray& bytes)
@@ -98,6 +106,29 @@ std::vector<BrokenCase> brokenCases()
          "Tehtavat/Luonto.txt:4: pieni kirjain \"ä\" kohdassa 22"},
         {"foreignLetter", {appendTo(Luonto, line(regular({u""_s, u"KANERVÜ"_s, u""_s, u""_s}, u"KANERVÜ"_s)))},
          "Tehtavat/Luonto.txt:4: vieras merkki \"Ü\" kohdassa 22"},
+        {"answerEndsInGap", {appendTo(Luonto, line(Kanerva + u"_"_s))},
+         "Tehtavat/Luonto.txt:4: vastaus päättyy väliin \"_\" kohdassa 59"},
+        {"answerStartsWithGap", {appendTo(Luonto, line(Kanerva.left(52) + u"_KANERVA"_s))},
+         "Tehtavat/Luonto.txt:4: vastaus alkaa välillä \"_\" kohdassa 52"},
+        {"answerWithDoubleGap", {appendTo(Luonto, line(Kataja.left(52) + u"KUUSI__JA_KATAJA"_s))},
+         "Tehtavat/Luonto.txt:4: vastauksessa on kaksi väliä \"_\" peräkkäin kohdassa 57"},
+        {"answerWithoutLetters",
+         {appendTo(Luonto, line(regular({u""_s, u"1999 - 2001"_s, u""_s, u""_s}, u"1999 - 2001"_s)))},
+         "Tehtavat/Luonto.txt:4: vastauksessa ei ole yhtään kirjainta: \"1999 - 2001\""},
+        {"bonusAnswerEndsInGap", {appendTo(Bonus, line(Hirvi + u"_"_s))},
+         "Tehtavat/bonus.txt:3: vastaus päättyy väliin \"_\" kohdassa 78"},
+        {"bonusAnswerWithDoubleGap",
+         {appendTo(Bonus, line(bonus({u""_s, u"HIRVI JA"_s, u"PEURA"_s, u""_s}, u"ELÄIN"_s, u"HRI"_s,
+                                     u"HIRVI JA PEURA"_s).replace(u"HIRVI_JA_PEURA"_s, u"HIRVI_JA__PEURA"_s)))},
+         "Tehtavat/bonus.txt:3: vastauksessa on kaksi väliä \"_\" peräkkäin kohdassa 81"},
+        {"bonusAnswerWithoutLetters",
+         {appendTo(Bonus, line(bonus({u""_s, u"2001"_s, u""_s, u""_s}, u"VUOSI"_s, u"VSU"_s, u"2001"_s)))},
+         "Tehtavat/bonus.txt:3: vastauksessa ei ole yhtään kirjainta: \"2001\""},
+        {"noBreakSpace",
+         {appendTo(Luonto, line(regular({u""_s, u"KUUSI\u00A0JA"_s, u"KATAJA"_s, u""_s}, u"KUUSI\u00A0JA KATAJA"_s)))},
+         "Tehtavat/Luonto.txt:4: merkki U+00A0 kohdassa 21 ei näy laudalla"},
+        {"softHyphen", {appendTo(Luonto, line(regular({u""_s, u"KANER\u00ADVA"_s, u""_s, u""_s}, u"KANER\u00ADVA"_s)))},
+         "Tehtavat/Luonto.txt:4: merkki U+00AD kohdassa 21 ei näy laudalla"},
         {"spaceInAnswer", {appendTo(Luonto, line(with(Kataja, 57, u" "_s)))},
          "Tehtavat/Luonto.txt:4: välilyönti kohdassa 57 (väli kirjoitetaan \"_\")"},
         {"boardLettersDiffer", {appendTo(Luonto, line(regular({u""_s, u"KANERVA"_s, u""_s, u""_s}, u"KANERVO"_s)))},
@@ -136,6 +167,14 @@ std::vector<BrokenCase> brokenCases()
          "Tehtavat/bonus.txt:3: annetut konsonantit ovat samat (\"H\")"},
         {"bonusConsonantAsVowel", {appendTo(Bonus, line(with(Hirvi, 72, u"K"_s)))},
          "Tehtavat/bonus.txt:3: annettu kirjain \"K\" kohdassa 72 ei ole vokaali"},
+        {"bonusEveryGivenLetterWrong",
+         {appendTo(Bonus, line(with(Hirvi, 70, u"AEK"_s)))},
+         {"Tehtavat/bonus.txt:3: annettu kirjain \"A\" kohdassa 70 ei ole konsonantti",
+          "Tehtavat/bonus.txt:3: annettu kirjain \"E\" kohdassa 71 ei ole konsonantti",
+          "Tehtavat/bonus.txt:3: annettu kirjain \"K\" kohdassa 72 ei ole vokaali"}},
+        {"bonusSameConsonantsAndNoVowel", {appendTo(Bonus, line(with(Hirvi, 70, u"HHR"_s)))},
+         {"Tehtavat/bonus.txt:3: annetut konsonantit ovat samat (\"H\")",
+          "Tehtavat/bonus.txt:3: annettu kirjain \"R\" kohdassa 72 ei ole vokaali"}},
         {"duplicateAcrossFiles",
          {appendTo(Bonus,
                    line(bonus({u""_s, u"REVONTULET"_s, u""_s, u""_s}, u"TAIVAS"_s, u"VTE"_s, u"REVONTULET"_s)))},
@@ -163,6 +202,17 @@ std::vector<BrokenCase> brokenCases()
          "Aiheet.txt:1: tiedostoa \"Aiheet.txt\" ei voi lukea: tiedostoa ei ole"},
         {"bonusFileMissing", {{Edit::Remove, Bonus, {}}},
          "Tehtavat/bonus.txt:1: tiedostoa \"Tehtavat/bonus.txt\" ei voi lukea: tiedostoa ei ole"},
+        {"allowListLineOfTwoWords", {{Edit::Write, u"sallitut.txt"_s, line(u"# nimet"_s) + line(u"Buenos Aires"_s)}},
+         "sallitut.txt:2: sallittu sana \"Buenos Aires\" ei ole yksi sana (yksi sana riville)"},
+        {"allowListLineEndingInLf", {{Edit::Write, u"sallitut.txt"_s, line(u"Gagarin"_s, "\n")}},
+         "sallitut.txt:1: rivi päättyy pelkkään LF-merkkiin (pitää olla CR LF)"},
+        {"rulesTextMissing", {{Edit::Remove, Rules, {}}},
+         "säännöt.txt:1: tiedostoa \"säännöt.txt\" ei voi lukea: tiedostoa ei ole"},
+        {"rulesTextEmpty", {{Edit::Write, Rules, {}}}, "säännöt.txt:1: tiedosto on tyhjä"},
+        {"rulesTextUndefinedByte", {appendTo(Rules, "Onnea!\r\nHyv\xe4\x90\xe4 peli\xe4!\r\n")},
+         "säännöt.txt:5: tavu 0x90 kohdassa 4 ei ole Windows-1252-merkki"},
+        {"rulesTextInUtf8", {{Edit::Write, Rules, u"SÄÄNNÖT\r\n"_s.toUtf8()}},
+         "säännöt.txt:1: teksti on UTF-8-muodossa, pitää olla Windows-1252"},
     };
 }
 
@@ -173,7 +223,7 @@ void PrintTo(const BrokenCase& c, std::ostream* os)
 
 class BrokenFolder : public ::testing::TestWithParam<BrokenCase> {};
 
-TEST_P(BrokenFolder, givesExactlyItsOneProblem)
+TEST_P(BrokenFolder, givesExactlyItsProblems)
 {
     const CheckFixture fixture;
     for (const Edit& edit : GetParam().edits) {
@@ -189,7 +239,7 @@ TEST_P(BrokenFolder, givesExactlyItsOneProblem)
             break;
         }
     }
-    EXPECT_EQ(problemsIn(fixture.folder()), std::vector<std::string>{GetParam().expected});
+    EXPECT_EQ(problemsIn(fixture.folder()), static_cast<const std::vector<std::string>&>(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Checker, BrokenFolder, ::testing::ValuesIn(brokenCases()),
@@ -207,6 +257,18 @@ TEST(LineBytes, undefinedBytesAndControlCharactersAreNoTextButOtherBytesAre)
     }
 }
 
+TEST(RecordCharacters, everyPrintableCharacterThatIsNoLetterShowsOnTheBoard)
+{
+    for (const QString& shown : {u"'"_s, u"/"_s, u"("_s, u")"_s, u"\""_s, u"&"_s, u";"_s, u"#"_s, u"\u20AC"_s,
+                                 u"\u2026"_s, u"\u2013"_s, u"\u201D"_s, u"\u00AB"_s, u"\u00A7"_s, u"\u00B0"_s,
+                                 u"\u00BD"_s, u"\u00D7"_s}) {
+        const QString text = u"KISSA"_s + shown;
+        const QString record = regular({u""_s, text, u""_s, u""_s}, text);
+        EXPECT_EQ(kp::check::checkRecord(record, kp::check::RecordKind::Regular), QStringList())
+            << shown.toStdString();
+    }
+}
+
 TEST(Checker, soundFolderHasNoProblemsAndCountsItsPuzzles)
 {
     const kp::check::CheckReport report = kp::check::checkDataFolder(goodFixture());
@@ -214,8 +276,9 @@ TEST(Checker, soundFolderHasNoProblemsAndCountsItsPuzzles)
     EXPECT_EQ(report.topics, 2);
     EXPECT_EQ(report.regular, 5);
     EXPECT_EQ(report.bonus, 2);
+    EXPECT_TRUE(report.warnings.isEmpty());
     EXPECT_EQ(kp::check::formatSummary(report),
-              u"Aiheita 2, tavallisia tehtäviä 5, bonustehtäviä 2, ongelmia 0."_s);
+              u"Aiheita 2, tavallisia tehtäviä 5, bonustehtäviä 2, ongelmia 0, varoituksia 0."_s);
 }
 
 TEST(Checker, recordsThatAreTooShortAreNotCounted)

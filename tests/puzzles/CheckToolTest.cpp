@@ -1,4 +1,5 @@
 #include "CheckFixture.h"
+#include "VoikkoSpeller.h"
 #include "puzzles/Records.h"
 
 #include <QProcess>
@@ -27,11 +28,36 @@ CheckerRun runChecker(const QStringList& args)
     return run;
 }
 
+const QString Summary = u"Aiheita 2, tavallisia tehtäviä 5, bonustehtäviä %1, ongelmia %2, varoituksia %3."_s;
+
 TEST(CheckTool, soundFolderPrintsOnlyTheSummaryAndExitsZero)
 {
     const CheckerRun run = runChecker({goodFixture()});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, QStringList{u"Aiheita 2, tavallisia tehtäviä 5, bonustehtäviä 2, ongelmia 0."_s});
+    EXPECT_EQ(run.out, QStringList{Summary.arg(2).arg(0).arg(0)});
+    if (kp::check::voikkoBuiltIn())
+        EXPECT_EQ(run.err, QString());
+    else
+        EXPECT_EQ(run.err, u"Oikeinkirjoitusta ei tarkisteta: kiepura-check on käännetty ilman Voikkoa.\n"_s);
+}
+
+TEST(CheckTool, warningsAloneLeaveTheExitAtZeroAndArePrintedAfterTheProblems)
+{
+    const CheckFixture fixture;
+    const QString koivu =
+        kp::assembleBonus({u""_s, u"KOIVU"_s, u""_s, u""_s}, u"PUU"_s, u'K', u'V', u'O', u"KOIVU"_s).value();
+    fixture.append(u"Tehtavat/bonus.txt"_s, koivu.toLatin1() + "\r\n");
+    const QString warning =
+        u"Tehtavat/bonus.txt:3: vastaus \"KOIVU\" on lähes sama kuin Tehtavat/Luonto.txt:2 \"KUUSI JA KOIVU\""_s;
+    CheckerRun run = runChecker({fixture.folder()});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, (QStringList{warning, Summary.arg(3).arg(0).arg(1)}));
+
+    fixture.append(u"Tehtavat/Luonto.txt"_s, "LYHYT\r\n");
+    run = runChecker({fixture.folder()});
+    EXPECT_EQ(run.exitCode, 1);
+    const QString problem = u"Tehtavat/Luonto.txt:4: tietue on liian lyhyt: 5 merkkiä, vähintään 53"_s;
+    EXPECT_EQ(run.out, (QStringList{problem, warning, Summary.arg(3).arg(1).arg(1)}));
 }
 
 TEST(CheckTool, problemsArePrintedAsFileLineMessageAndExitIsOne)
@@ -41,7 +67,7 @@ TEST(CheckTool, problemsArePrintedAsFileLineMessageAndExitIsOne)
     const CheckerRun run = runChecker({fixture.folder()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, (QStringList{u"Tehtavat/Luonto.txt:4: tietue on liian lyhyt: 5 merkkiä, vähintään 53"_s,
-                                    u"Aiheita 2, tavallisia tehtäviä 5, bonustehtäviä 2, ongelmia 1."_s}));
+                                    Summary.arg(2).arg(1).arg(0)}));
 }
 
 TEST(CheckTool, wrongUsageExitsTwo)

@@ -1,12 +1,15 @@
 #include "FolderCheck.h"
 
 #include "LineRules.h"
+#include "NearDuplicates.h"
 #include "RecordRules.h"
+#include "Spelling.h"
 #include "TopicRules.h"
 #include "puzzles/TextFile.h"
 #include "puzzles/TopicPath.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -20,6 +23,8 @@ namespace {
 
 const QString TopicList = u"Aiheet.txt"_s;
 const QString BonusFile = u"Tehtavat/bonus.txt"_s;
+const QString RulesText = u"säännöt.txt"_s;
+const QString AllowList = u"sallitut.txt"_s;
 
 using Lines = QList<std::optional<QString>>;
 
@@ -28,16 +33,29 @@ struct Place {
     int line = 0;
 };
 
+QString placeText(const Place& place)
+{
+    return u"%1:%2"_s.arg(place.file, QString::number(place.line));
+}
+
+QString spaced(QString answer)
+{
+    return answer.replace(u'_', u' ');
+}
+
 class FolderCheck {
 public:
-    explicit FolderCheck(const QString& folder) : dir_(folder) {}
+    FolderCheck(const QString& folder, Speller* speller) : dir_(folder), speller_(speller) {}
 
     CheckReport run()
     {
+        startSpelling();
         const std::optional<QSet<QString>> listed = checkTopicList();
         checkPuzzleFile(BonusFile, RecordKind::Bonus, report_.bonus);
         if (listed)
             checkUnlisted(*listed);
+        checkRulesText();
+        warnNearDuplicates();
         return report_;
     }
 
@@ -47,13 +65,23 @@ private:
         report_.problems.append({file, line, message});
     }
 
+    void warning(const Place& place, const QString& message)
+    {
+        report_.warnings.append({place.file, place.line, message});
+    }
+
+    void unreadable(const Place& where, const QString& file, const QString& reason)
+    {
+        problem(where.file, where.line, u"tiedostoa \"%1\" ei voi lukea: %2"_s.arg(file, reason));
+    }
+
     // The decoded lines of a file after its bytes and line ends are checked, nullopt for a line
     // that is no text; nullopt for the file (and a problem at `where`) when it cannot be read.
     std::optional<Lines> readLines(const QString& file, const Place& where)
     {
         const ByteRead read = readFileBytes(dir_.filePath(file));
         if (!read.ok) {
-            problem(where.file, where.line, u"tiedostoa \"%1\" ei voi lukea: %2"_s.arg(file, read.reason));
+            unreadable(where, file, read.reason);
             return std::nullopt;
         }
         Lines lines;
@@ -72,6 +100,34 @@ private:
         return lines;
     }
 
+    // The allow-list is optional; its lines are checked like those of the other files, with a
+    // speller or without.
+    void startSpelling()
+    {
+        QStringList allowed;
+        if (QFileInfo::exists(dir_.filePath(AllowList))) {
+            const Lines lines = readLines(AllowList, {AllowList, 1}).value_or(Lines());
+            for (int i = 0; i < lines.size(); ++i) {
+                const QString word = allowedWordOf(lines[i].value_or(QString()));
+                const QString message = allowedWordProblem(word);
+                if (!message.isEmpty())
+                    problem(AllowList, i + 1, message);
+                else if (!word.isEmpty())
+                    allowed.append(word);
+            }
+        }
+        if (speller_)
+            spelling_.emplace(*speller_, allowed);
+    }
+
+    void checkSpelling(const QString& text, const Place& place)
+    {
+        if (!spelling_)
+            return;
+        for (const QString& word : spelling_->unknownWords(text))
+            warning(place, u"tuntematon sana \"%1\""_s.arg(word));
+    }
+
     // The files of the listed topics; nullopt when there is no list to go by.
     std::optional<QSet<QString>> checkTopicList()
     {
@@ -88,6 +144,7 @@ private:
             const int line = i + 1;
             for (const QString& message : checkTopic(topic))
                 problem(TopicList, line, message);
+            checkSpelling(topic, {TopicList, line});
             if (seen.contains(topic)) {
                 const QString first = QString::number(seen.value(topic));
                 problem(TopicList, line, u"aihe \"%1\" on jo rivillä %2"_s.arg(topic, first));
@@ -116,26 +173,39 @@ private:
             if (!(*lines)[i])
                 continue;
             const QString& line = *(*lines)[i];
+            const Place place{file, i + 1};
             for (const QString& message : checkRecord(line, kind))
-                problem(file, i + 1, message);
+                problem(file, place.line, message);
             if (line.size() < minimumLength(kind))
                 continue;
             ++count;
-            noteAnswer(parseRecord(line, kind).answer, {file, i + 1});
+            const Record record = parseRecord(line, kind);
+            noteAnswer(spaced(record.answer), place);
+            checkSpelling(record.answer, place);
+            if (kind == RecordKind::Bonus)
+                checkSpelling(record.topic, place);
         }
     }
 
     void noteAnswer(const QString& answer, const Place& place)
     {
-        const QString key = QString(answer).replace(u' ', u'_');
-        const auto earlier = answers_.constFind(key);
-        if (earlier == answers_.cend()) {
-            answers_.insert(key, place);
+        answers_.append(answer);
+        places_.append(place);
+        const auto earlier = firstPlaces_.constFind(answer);
+        if (earlier == firstPlaces_.cend()) {
+            firstPlaces_.insert(answer, place);
             return;
         }
-        problem(place.file, place.line,
-                u"vastaus \"%1\" on jo kohdassa %2:%3"_s.arg(QString(answer).replace(u'_', u' '), earlier->file,
-                                                                 QString::number(earlier->line)));
+        problem(place.file, place.line, u"vastaus \"%1\" on jo kohdassa %2"_s.arg(answer, placeText(*earlier)));
+    }
+
+    void warnNearDuplicates()
+    {
+        for (const NearPair& pair : nearDuplicates(answers_)) {
+            const QString earlier = placeText(places_[pair.earlier]);
+            warning(places_[pair.later], u"vastaus \"%1\" on lähes sama kuin %2 \"%3\""_s.arg(
+                                             answers_[pair.later], earlier, answers_[pair.earlier]));
+        }
     }
 
     // A puzzle file that no topic names is never drawn.
@@ -149,16 +219,31 @@ private:
         }
     }
 
+    void checkRulesText()
+    {
+        const ByteRead read = readFileBytes(dir_.filePath(RulesText));
+        if (!read.ok) {
+            unreadable({RulesText, 1}, RulesText, read.reason);
+            return;
+        }
+        for (const LineProblem& p : plainTextProblems(read.bytes))
+            problem(RulesText, p.line, p.message);
+    }
+
     QDir dir_;
+    Speller* speller_;
+    std::optional<SpellCheck> spelling_;
     CheckReport report_;
-    QHash<QString, Place> answers_;
+    QHash<QString, Place> firstPlaces_;
+    QList<QString> answers_; // every answer read, with spaces between words
+    QList<Place> places_;
 };
 
 } // namespace
 
-CheckReport checkDataFolder(const QString& folder)
+CheckReport checkDataFolder(const QString& folder, Speller* speller)
 {
-    return FolderCheck(folder).run();
+    return FolderCheck(folder, speller).run();
 }
 
 QString formatProblem(const Problem& p)
@@ -168,10 +253,11 @@ QString formatProblem(const Problem& p)
 
 QString formatSummary(const CheckReport& r)
 {
-    return u"Aiheita %1, tavallisia tehtäviä %2, bonustehtäviä %3, ongelmia %4."_s.arg(r.topics)
+    return u"Aiheita %1, tavallisia tehtäviä %2, bonustehtäviä %3, ongelmia %4, varoituksia %5."_s.arg(r.topics)
         .arg(r.regular)
         .arg(r.bonus)
-        .arg(r.problems.size());
+        .arg(r.problems.size())
+        .arg(r.warnings.size());
 }
 
 } // namespace kp::check

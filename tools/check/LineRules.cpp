@@ -1,5 +1,7 @@
 #include "LineRules.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace kp::check {
@@ -21,18 +23,45 @@ QString hex(uchar byte)
     return u"0x"_s + QString::number(byte, 16).rightJustified(2, u'0').toUpper();
 }
 
-} // namespace
-
-QString bytesProblem(const RawLine& line)
+QString firstByteProblem(const QByteArray& bytes, bool controlsAllowed)
 {
-    for (qsizetype i = 0; i < line.bytes.size(); ++i) {
-        const auto byte = static_cast<uchar>(line.bytes[i]);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<uchar>(bytes[i]);
         if (isUndefinedIn1252(byte))
             return u"tavu %1 kohdassa %2 ei ole Windows-1252-merkki"_s.arg(hex(byte)).arg(i);
-        if (isControl(byte))
+        if (isControl(byte) && !controlsAllowed)
             return u"ohjausmerkki %1 kohdassa %2"_s.arg(hex(byte)).arg(i);
     }
     return {};
+}
+
+} // namespace
+
+QString undefinedByteProblem(const RawLine& line)
+{
+    return firstByteProblem(line.bytes, true);
+}
+
+QString bytesProblem(const RawLine& line)
+{
+    return firstByteProblem(line.bytes, false);
+}
+
+QList<LineProblem> plainTextProblems(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return {{1, u"tiedosto on tyhjä"_s}};
+    const bool ascii = std::ranges::all_of(bytes, [](char b) { return static_cast<uchar>(b) < 0x80; });
+    if (!ascii && bytes.isValidUtf8())
+        return {{1, u"teksti on UTF-8-muodossa, pitää olla Windows-1252"_s}};
+    QList<LineProblem> problems;
+    const QList<RawLine> lines = splitRawLines(bytes);
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString message = undefinedByteProblem(lines[i]);
+        if (!message.isEmpty())
+            problems.append({i + 1, message});
+    }
+    return problems;
 }
 
 QString endingProblem(const RawLine& line)

@@ -2,6 +2,7 @@
 
 #include "puzzles/Records.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -11,7 +12,7 @@ namespace kp::check {
 
 namespace {
 
-using Rule = QString (*)(const Record&);
+using Rule = QStringList (*)(const Record&);
 
 // A stray space in a record is reported once, by the character rule; the other rules read it
 // as the gap it was meant to be.
@@ -41,21 +42,29 @@ QString trimmedRow(const QString& row)
     return row.sliced(first, last - first);
 }
 
+// Every printable Windows-1252 character that is no letter shows on the board from the start.
+// Letters outside the 29 of the game would show too, but only ever by mistake.
 bool isShownCharacter(QChar c)
 {
-    return c.isDigit() || QStringView(u",-!?.:").contains(c);
+    return c.isPrint() && !c.isSpace() && !c.isLetter() && c != u'_';
 }
 
-// Why a character may not stand in a puzzle text; empty when it may.
+// Why a character may not stand in a puzzle text; empty when it may. "_" is the gap of a board
+// or an answer, a space the gap of a bonus topic (where "_" ends the topic); a control
+// character never gets this far (its line is no text).
 QString characterProblem(QChar c, bool spaceAllowed, qsizetype position)
 {
     if (isGameLetter(c) || isShownCharacter(c) || (c == u' ' && spaceAllowed) || (c == u'_' && !spaceAllowed))
         return {};
+    const QString at = QString::number(position);
     if (c == u' ')
-        return u"välilyönti kohdassa %1 (väli kirjoitetaan \"_\")"_s.arg(position);
+        return u"välilyönti kohdassa %1 (väli kirjoitetaan \"_\")"_s.arg(at);
     if (c.isLower())
-        return u"pieni kirjain \"%1\" kohdassa %2"_s.arg(c, QString::number(position));
-    return u"vieras merkki \"%1\" kohdassa %2"_s.arg(c, QString::number(position));
+        return u"pieni kirjain \"%1\" kohdassa %2"_s.arg(c, at);
+    if (c.isLetter())
+        return u"vieras merkki \"%1\" kohdassa %2"_s.arg(c, at);
+    const QString code = QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0');
+    return u"merkki U+%1 kohdassa %2 ei näy laudalla"_s.arg(code, at);
 }
 
 QString firstCharacterProblem(const QString& text, qsizetype offset, bool spaceAllowed)
@@ -163,21 +172,50 @@ QString paddingRule(const Record& r)
     return {};
 }
 
-QString givenLettersRule(const Record& r)
+// Each given letter that is of the wrong kind, and two equal consonants.
+QStringList givenLettersRule(const Record& r)
 {
-    const QChar c1 = r.text[BonusLettersStart];
-    const QChar c2 = r.text[BonusLettersStart + 1];
-    const QChar v = r.text[BonusLettersStart + 2];
-    const QString wrongKind = u"annettu kirjain \"%1\" kohdassa %2 ei ole %3"_s;
-    if (!isConsonant(c1))
-        return wrongKind.arg(c1, QString::number(BonusLettersStart), u"konsonantti"_s);
-    if (!isConsonant(c2))
-        return wrongKind.arg(c2, QString::number(BonusLettersStart + 1), u"konsonantti"_s);
-    if (c1 == c2)
-        return u"annetut konsonantit ovat samat (\"%1\")"_s.arg(c1);
-    if (!isVowel(v))
-        return wrongKind.arg(v, QString::number(BonusLettersStart + 2), u"vokaali"_s);
-    return {};
+    const auto wrongKind = [&r](qsizetype at, const QString& kind) {
+        return u"annettu kirjain \"%1\" kohdassa %2 ei ole %3"_s.arg(r.text[at], QString::number(at), kind);
+    };
+    const qsizetype c1 = BonusLettersStart, c2 = BonusLettersStart + 1, v = BonusLettersStart + 2;
+    QStringList messages;
+    for (const qsizetype at : {c1, c2}) {
+        if (!isConsonant(r.text[at]))
+            messages.append(wrongKind(at, u"konsonantti"_s));
+    }
+    if (isConsonant(r.text[c1]) && r.text[c1] == r.text[c2])
+        messages.append(u"annetut konsonantit ovat samat (\"%1\")"_s.arg(r.text[c1]));
+    if (!isVowel(r.text[v]))
+        messages.append(wrongKind(v, u"vokaali"_s));
+    return messages;
+}
+
+// A gap at either end of the answer or two gaps in a row would reach the board as a puzzle
+// with holes in it.
+QStringList answerGapsRule(const Record& r)
+{
+    const QString& a = r.answer;
+    const auto at = [&r](qsizetype i) { return QString::number(r.answerStart + i); };
+    QStringList messages;
+    if (isGap(a.front()))
+        messages.append(u"vastaus alkaa välillä \"_\" kohdassa %1"_s.arg(at(0)));
+    if (a.size() > 1 && isGap(a.back()))
+        messages.append(u"vastaus päättyy väliin \"_\" kohdassa %1"_s.arg(at(a.size() - 1)));
+    for (qsizetype i = 1; i < a.size(); ++i) {
+        if (isGap(a[i - 1]) && isGap(a[i])) {
+            messages.append(u"vastauksessa on kaksi väliä \"_\" peräkkäin kohdassa %1"_s.arg(at(i - 1)));
+            break;
+        }
+    }
+    return messages;
+}
+
+QString answerLettersRule(const Record& r)
+{
+    if (std::ranges::any_of(r.answer, isGameLetter))
+        return {};
+    return u"vastauksessa ei ole yhtään kirjainta: \"%1\""_s.arg(QString(r.answer).replace(u'_', u' '));
 }
 
 QString lengthRule(const Record& r)
@@ -191,16 +229,23 @@ QString lengthRule(const Record& r)
     return {};
 }
 
-constexpr std::array<Rule, 4> commonRules = {charactersRule, boardLettersRule, centringRule, wholeWordsRule};
-constexpr std::array<Rule, 4> bonusRules = {separatorRule, topicRule, paddingRule, givenLettersRule};
+// A rule of at most one message, as a rule of many.
+template <QString (*rule)(const Record&)>
+QStringList single(const Record& r)
+{
+    const QString message = rule(r);
+    return message.isEmpty() ? QStringList() : QStringList{message};
+}
+
+constexpr std::array<Rule, 6> commonRules = {single<charactersRule>, answerGapsRule,  single<answerLettersRule>,
+                                             single<boardLettersRule>, single<centringRule>, single<wholeWordsRule>};
+constexpr std::array<Rule, 4> bonusRules = {single<separatorRule>, single<topicRule>, single<paddingRule>,
+                                            givenLettersRule};
 
 void apply(std::span<const Rule> rules, const Record& record, QStringList& messages)
 {
-    for (const Rule rule : rules) {
-        const QString message = rule(record);
-        if (!message.isEmpty())
-            messages.append(message);
-    }
+    for (const Rule rule : rules)
+        messages.append(rule(record));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
-// kiepura-check <datafolder>: checks the topic list, the topic files and the bonus file.
-// Prints "file:line: message" for every problem and a summary; exits 1 on problems, 2 on misuse.
+// kiepura-check <datafolder>: checks the topic list, the topic files, the bonus file and the rules
+// text. Prints "file:line: message" for every problem, then for every warning (unknown words,
+// near-duplicate answers), and a summary; exits 1 on problems (warnings alone leave it 0), 2 on
+// misuse. Without Voikko it says once on stderr that spelling goes unchecked.
 #include "FolderCheck.h"
+#include "VoikkoSpeller.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -22,9 +25,14 @@ int main(int argc, char* argv[])
         err << u"Kansiota \"%1\" ei ole.\n"_s.arg(args[1]);
         return 2;
     }
-    const kp::check::CheckReport report = kp::check::checkDataFolder(args[1]);
-    for (const kp::check::Problem& problem : report.problems)
-        out << kp::check::formatProblem(problem) << '\n';
+    const kp::check::VoikkoOpening voikko = kp::check::openVoikko();
+    if (!voikko.speller)
+        err << u"Oikeinkirjoitusta ei tarkisteta: %1.\n"_s.arg(voikko.why);
+    const kp::check::CheckReport report = kp::check::checkDataFolder(args[1], voikko.speller.get());
+    for (const auto* findings : {&report.problems, &report.warnings}) {
+        for (const kp::check::Problem& finding : *findings)
+            out << kp::check::formatProblem(finding) << '\n';
+    }
     out << kp::check::formatSummary(report) << '\n';
     return report.problems.isEmpty() ? 0 : 1;
 }
