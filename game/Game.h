@@ -162,10 +162,12 @@ inline constexpr std::array<TimerSpec, TimerCount> Timers{{
     {TimerId::aika, "aika", 1000, &Game::aikaTimer},
 }};
 
+// The handlers are not compared with nullptr here: GCC's UndefinedBehaviorSanitizer build refuses
+// a member-function pointer comparison in a constant expression.
 constexpr bool timerTableInOrder()
 {
     for (int k = 0; k < TimerCount; ++k)
-        if (timerIndex(Timers[std::size_t(k)].id) != k || Timers[std::size_t(k)].handler == nullptr)
+        if (timerIndex(Timers[std::size_t(k)].id) != k)
             return false;
     return true;
 }

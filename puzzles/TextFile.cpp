@@ -75,7 +75,15 @@ bool allEncodable(const QStringList& lines, QString* error)
     return true;
 }
 
-bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
+void appendLine(QByteArray& out, const QByteArray& line)
+{
+    out += line;
+    out += "\r\n";
+}
+
+} // namespace
+
+bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(path);
     const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
@@ -84,13 +92,13 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
     return written;
 }
 
-void appendLine(QByteArray& out, const QByteArray& line)
+bool writeRawLines(const QString& path, const QList<QByteArray>& lines, QString* error)
 {
-    out += line;
-    out += "\r\n";
+    QByteArray bytes;
+    for (const QByteArray& line : lines)
+        appendLine(bytes, line);
+    return writeFileBytes(path, bytes, error);
 }
-
-} // namespace
 
 ByteRead readFileBytes(const QString& path)
 {
@@ -185,10 +193,10 @@ bool writeTextLines(const QString& path, const QStringList& lines, QString* erro
 {
     if (!allEncodable(lines, error))
         return false;
-    QByteArray bytes;
+    QList<QByteArray> encoded;
     for (const QString& line : lines)
-        appendLine(bytes, encodeWindows1252(line));
-    return writeBytes(path, bytes, error);
+        encoded.append(encodeWindows1252(line));
+    return writeRawLines(path, encoded, error);
 }
 
 bool appendRecord(const QString& path, const QString& record, QString* error)
@@ -206,11 +214,11 @@ bool appendRecord(const QString& path, const QString& record, QString* error)
         return false;
     }
     // The old lines go back as the bytes they were, so nothing is lost in a round trip.
-    QByteArray bytes;
+    QList<QByteArray> lines;
     for (const RawLine& line : splitRawLines(read.bytes))
-        appendLine(bytes, line.bytes);
-    appendLine(bytes, encodeWindows1252(record));
-    return writeBytes(path, bytes, error);
+        lines.append(line.bytes);
+    lines.append(encodeWindows1252(record));
+    return writeRawLines(path, lines, error);
 }
 
 } // namespace kp

@@ -21,6 +21,10 @@ bool writeTextLines(const QString& path, const QStringList& lines, QString* erro
 // Adds the record as the last line. The other lines keep their bytes; only their line ends
 // become CR LF.
 bool appendRecord(const QString& path, const QString& record, QString* error);
+// Whole-file rewrites of bytes as they are: the lines get CR LF after each, the bytes are written
+// unchanged. The file is replaced at once (QSaveFile) or left as it was.
+bool writeRawLines(const QString& path, const QList<QByteArray>& lines, QString* error);
+bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error);
 
 // The pieces the reader and writer are made of, for tools that look at the bytes themselves.
 enum class LineEnd { CrLf, Cr, Lf, None };

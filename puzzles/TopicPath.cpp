@@ -6,21 +6,33 @@ namespace kp {
 
 namespace {
 
-QString unsafeReason(const QString& topic)
+// What makes the file name unsafe, as the end of "tiedostonimessä ... on ...", or empty.
+QString unsafePart(const QString& topic)
 {
-    if (topic.isEmpty())
-        return u"aihe on tyhjä"_s;
     if (topic.contains(u'/') || topic.contains(u'\\'))
-        return u"aiheessa on kauttaviiva"_s;
+        return u"kauttaviiva"_s;
     if (topic.contains(u".."_s))
-        return u"aiheessa on \"..\""_s;
+        return u"kaksi peräkkäistä pistettä \"..\""_s;
     if (topic.contains(u':'))
-        return u"aiheessa on kaksoispiste (levyasema)"_s;
+        return u"kaksoispiste, joka voisi viitata levyasemaan"_s;
     for (const QChar c : topic) {
         if (c.category() == QChar::Other_Control)
-            return u"aiheessa on ohjausmerkki"_s;
+            return u"ohjausmerkki"_s;
     }
     return {};
+}
+
+// A control character would break the message itself, so it is shown as its code, e.g. <U+0009>.
+QString printable(const QString& text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            out += u"<U+%1>"_s.arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0'));
+        else
+            out += c;
+    }
+    return out;
 }
 
 } // namespace
@@ -32,7 +44,13 @@ QString topicFilePath(const QString& topic)
 
 bool topicIsSafe(const QString& topic, QString* why)
 {
-    const QString reason = unsafeReason(topic);
+    QString reason;
+    if (topic.isEmpty()) {
+        reason = u"Tyhjää aihetta ei voi avata: tiedostonimestä \"%1\" puuttuu aiheen nimi."_s.arg(topicFilePath(topic));
+    } else if (const QString part = unsafePart(topic); !part.isEmpty()) {
+        reason = u"Aihetta \"%1\" ei voi avata: tiedostonimessä \"%2\" on %3."_s.arg(
+            printable(topic), printable(topicFilePath(topic)), part);
+    }
     if (why)
         *why = reason;
     return reason.isEmpty();

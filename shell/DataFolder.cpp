@@ -1,23 +1,48 @@
 #include "shell/DataFolder.h"
+#include "shell/DataSearch.h"
+#include "shell/PlayerCopy.h"
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
+#include <QStandardPaths>
+#include <cstdio>
 
 namespace kp {
 
-QString enterDataFolder()
+namespace {
+
+void tell(const QString& line)
 {
-    const QString app = QCoreApplication::applicationDirPath();
-    const QStringList candidates{app + QStringLiteral("/data"), app + QStringLiteral("/../share/kiepura/data"),
-                                 QStringLiteral(KIEPURA_SOURCE_DATA)};
-    for (const QString& dir : candidates) {
-        if (QFileInfo::exists(dir + QStringLiteral("/Aiheet.txt"))) {
-            const QString path = QDir(dir).canonicalPath();
-            QDir::setCurrent(path);
-            return path;
-        }
+    if (!line.isEmpty())
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+}
+
+} // namespace
+
+DataFolder enterDataFolder(const QString& option)
+{
+    const QString program = QCoreApplication::applicationDirPath();
+    const DataPlaces places{option,
+                            qEnvironmentVariable("KIEPURA_DATA"),
+                            QDir::currentPath(),
+                            program,
+                            program + QStringLiteral("/" KIEPURA_DATA_FROM_BIN),
+                            QStringLiteral(KIEPURA_BUILD_DIR),
+                            QStringLiteral(KIEPURA_SOURCE_DATA)};
+    const DataFound found = findDataFolder(places);
+    if (found.folder.isEmpty()) {
+        tell(dataNotFoundMessage(found.tried));
+        return DataFolder{{}, dataNotFoundMessage(found.tried)};
     }
-    return QString();
+    QString folder = found.folder;
+    if (found.source == DataSource::Installed) {
+        const PlayerCopy copy =
+            updatePlayerCopy(folder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        tell(copy.error);
+        tell(playerCopyReport(copy));
+        folder = copy.folder;
+    }
+    QDir::setCurrent(folder);
+    return DataFolder{folder, {}};
 }
 
 } // namespace kp

@@ -1,4 +1,5 @@
 #include "shell/SoundPlayer.h"
+#include "shell/DataSearch.h"
 #include <QCoreApplication>
 #include <QLibrary>
 #include <cstdio>
@@ -8,19 +9,32 @@ namespace kp {
 namespace {
 using OpenSound = SoundOut* (*)();
 
-// The module beside the program, in an installed library folder, or in the build tree.
+QString loadedModule;
+
+// The module in its installed place relative to the program, or in the build tree for a program
+// that runs from there.
 OpenSound findModule(QString& why)
 {
     const QString app = QCoreApplication::applicationDirPath();
-    for (const QString& dir : {app, app + QStringLiteral("/../lib/kiepura"), QStringLiteral(KIEPURA_SOUND_MODULE_DIR)}) {
+    QStringList dirs{app + QStringLiteral("/" KIEPURA_MODULE_FROM_BIN)};
+    if (folderIsInside(app, QStringLiteral(KIEPURA_BUILD_DIR)))
+        dirs.append(QStringLiteral(KIEPURA_SOUND_MODULE_DIR));
+    for (const QString& dir : dirs) {
         QLibrary module(dir + QStringLiteral("/kiepura-sound"));
-        if (auto open = reinterpret_cast<OpenSound>(module.resolve("kiepura_open_sound")))
+        if (auto open = reinterpret_cast<OpenSound>(module.resolve("kiepura_open_sound"))) {
+            loadedModule = module.fileName();
             return open; // the module stays loaded for the rest of the run
+        }
         why = module.errorString();
     }
     return nullptr;
 }
 } // namespace
+
+QString soundModuleFile()
+{
+    return loadedModule;
+}
 
 SoundPlayer::SoundPlayer() = default;
 SoundPlayer::~SoundPlayer() = default;

@@ -25,4 +25,7 @@ private:
     std::unique_ptr<SoundOut> players_;
 };
 
+// The file of the sound module loaded in this run, empty before `open` or when none was found.
+QString soundModuleFile();
+
 } // namespace kp

@@ -40,7 +40,8 @@ void PrintTo(const UnsafeCase& c, std::ostream* os)
 
 class UnsafeTopic : public ::testing::TestWithParam<UnsafeCase> {};
 
-TEST_P(UnsafeTopic, isRefusedWithAReason)
+// The refusal is a whole sentence: capital first, full stop last, the topic and its file named.
+TEST_P(UnsafeTopic, isRefusedWithASentenceNamingTopicAndFile)
 {
     QString why;
     EXPECT_FALSE(kp::topicIsSafe(GetParam().topic, &why));
@@ -48,17 +49,25 @@ TEST_P(UnsafeTopic, isRefusedWithAReason)
     EXPECT_FALSE(kp::topicIsSafe(GetParam().topic, nullptr));
 }
 
-INSTANTIATE_TEST_SUITE_P(Topics, UnsafeTopic,
-                         ::testing::Values(UnsafeCase{u""_s, u"aihe on tyhjä"_s},
-                                           UnsafeCase{u"../Salaisuus"_s, u"aiheessa on kauttaviiva"_s},
-                                           UnsafeCase{u"/etc/passwd"_s, u"aiheessa on kauttaviiva"_s},
-                                           UnsafeCase{u"Luonto\\Kasvit"_s, u"aiheessa on kauttaviiva"_s},
-                                           UnsafeCase{u".."_s, u"aiheessa on \"..\""_s},
-                                           UnsafeCase{u"Kasvit..puut"_s, u"aiheessa on \"..\""_s},
-                                           UnsafeCase{u"C:"_s, u"aiheessa on kaksoispiste (levyasema)"_s},
-                                           UnsafeCase{u"C:Luonto"_s, u"aiheessa on kaksoispiste (levyasema)"_s},
-                                           UnsafeCase{u"Luo\tnto"_s, u"aiheessa on ohjausmerkki"_s},
-                                           UnsafeCase{u"Luonto\r"_s, u"aiheessa on ohjausmerkki"_s},
-                                           UnsafeCase{u"Luonto\u0081"_s, u"aiheessa on ohjausmerkki"_s}));
+INSTANTIATE_TEST_SUITE_P(
+    Topics, UnsafeTopic,
+    ::testing::Values(
+        UnsafeCase{u""_s, u"Tyhjää aihetta ei voi avata: tiedostonimestä \"Tehtavat/.txt\" puuttuu aiheen nimi."_s},
+        UnsafeCase{u"a/b"_s, u"Aihetta \"a/b\" ei voi avata: tiedostonimessä \"Tehtavat/a/b.txt\" on kauttaviiva."_s},
+        UnsafeCase{u"../Salaisuus"_s,
+                   u"Aihetta \"../Salaisuus\" ei voi avata: tiedostonimessä \"Tehtavat/../Salaisuus.txt\" on kauttaviiva."_s},
+        UnsafeCase{u"Luonto\\Kasvit"_s,
+                   u"Aihetta \"Luonto\\Kasvit\" ei voi avata: tiedostonimessä \"Tehtavat/Luonto\\Kasvit.txt\" on kauttaviiva."_s},
+        UnsafeCase{u".."_s, u"Aihetta \"..\" ei voi avata: tiedostonimessä \"Tehtavat/...txt\" on kaksi peräkkäistä pistettä \"..\"."_s},
+        UnsafeCase{u"Kasvit..puut"_s, u"Aihetta \"Kasvit..puut\" ei voi avata: tiedostonimessä \"Tehtavat/Kasvit..puut.txt\" on "
+                                      u"kaksi peräkkäistä pistettä \"..\"."_s},
+        UnsafeCase{u"C:Luonto"_s, u"Aihetta \"C:Luonto\" ei voi avata: tiedostonimessä \"Tehtavat/C:Luonto.txt\" on "
+                                  u"kaksoispiste, joka voisi viitata levyasemaan."_s},
+        UnsafeCase{u"Luo\tnto"_s, u"Aihetta \"Luo<U+0009>nto\" ei voi avata: tiedostonimessä \"Tehtavat/Luo<U+0009>nto.txt\" on "
+                                   u"ohjausmerkki."_s},
+        UnsafeCase{u"Luonto\r"_s, u"Aihetta \"Luonto<U+000D>\" ei voi avata: tiedostonimessä \"Tehtavat/Luonto<U+000D>.txt\" on "
+                                   u"ohjausmerkki."_s},
+        UnsafeCase{u"Luonto\u0081"_s, u"Aihetta \"Luonto<U+0081>\" ei voi avata: tiedostonimessä \"Tehtavat/Luonto<U+0081>.txt\" "
+                                       u"on ohjausmerkki."_s}));
 
 } // namespace

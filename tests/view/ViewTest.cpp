@@ -1,5 +1,6 @@
 #include "game/GameWindows.h"
 #include "game/TForm1.h"
+#include "shell/GameIcon.h"
 #include "support/Fixtures.h"
 #include "view/DialogRunner.h"
 #include "view/Placement.h"
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QToolButton>
 #include <QImage>
 #include <QTest>
@@ -303,6 +305,27 @@ TEST(Placement, aWindowIsCentredAndNeverPushedOffTheTopOrLeft)
     EXPECT_EQ(centredWithin(screen, QSize(600, 440)), QPoint(212, 150));
     EXPECT_EQ(centredWithin(screen, QSize(1130, 880)), QPoint(0, 0)) << "larger than the screen";
     EXPECT_EQ(centredWithin(QRect(0, 30, 1024, 738), QSize(1130, 500)), QPoint(0, 149));
+}
+
+TEST(View, theMainWindowAndEveryDialogCarryTheGamesIcon)
+{
+    QApplication::setWindowIcon(gameIcon());
+    const QImage icon = gameIcon().pixmap(32, 32).toImage();
+    // The drawing itself: clear corners, the yellow segment right of the tile, the cream tile.
+    EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(icon.pixelColor(28, 17).name(), QStringLiteral("#ffd600"));
+    EXPECT_EQ(icon.pixelColor(21, 13).name(), QStringLiteral("#fff4cc"));
+
+    GameWindows windows;
+    windows.dialogs();
+    QMessageBox box(&windows.form1()); // as the game's messages are shown
+    QList<QWidget*> all{&windows.form1()};
+    for (QObject* child : windows.form1().children())
+        if (auto* d = qobject_cast<QDialog*>(child))
+            all.append(d);
+    EXPECT_EQ(all.size(), 8);
+    for (QWidget* w : all)
+        EXPECT_EQ(w->windowIcon().pixmap(32, 32).toImage(), icon) << w->objectName().toStdString();
 }
 
 int main(int argc, char** argv)

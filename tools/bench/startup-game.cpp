@@ -2,6 +2,7 @@
 #include "FirstPaint.h"
 #include "game/GameWindows.h"
 #include "shell/DataFolder.h"
+#include "shell/GameIcon.h"
 #include "view/Pictures.h"
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
     const long long launched = kp::bench::launchedAt(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kiepura 2001"));
+    QApplication::setWindowIcon(kp::gameIcon());
     kp::enterDataFolder();
     if (!qEnvironmentVariableIsSet("NOCACHE")) kp::Pictures::instance().useCacheOfThisProgram();
     kp::GameWindows windows;

@@ -16,7 +16,7 @@ QStringList checkTopic(const QString& topic)
     QStringList messages;
     QString why;
     if (!topicIsSafe(topic, &why))
-        messages.append(u"aihe \"%1\" ei kelpaa tiedoston nimeksi: %2"_s.arg(topic, why));
+        messages.append(why); // the same sentence the game shows
     if (topic.size() > TopicMax)
         messages.append(u"aihe \"%1\" on yli 17 merkkiä"_s.arg(topic));
     if (isReservedTopic(topic))
