@@ -1,24 +1,99 @@
+#include "cpu/LetterOrder.h"
 #include "game/Game.h"
 
 namespace kp {
 
-// The computer's turn. Until computer players can spin and call letters, a computer passes its
-// turn straight on, so a game with a human keeps moving. With no human at the table there is
-// nobody to pass to: the game ends there, so a new one can be started at once.
+namespace {
+constexpr int VowelPrice = 300;
+constexpr int ThinkMs = 900;
+constexpr int FastThinkMs = 100;
+constexpr int FastSpinInterval = 1;
+// A computer's spin: the pointer pictures the other way round and the entering text compared
+// with the caption under the pointer; with fast computers 7 full-speed steps and then 200 ms
+// slower at each step, so it stops after 10 steps.
+constexpr SpinPace CpuPace{25, 120, true, 9};
+constexpr SpinPace FastCpuPace{7, 200, true, 9};
+} // namespace
+
+// One move of the computer player `player`: think, then solve, buy the vowel at the front of
+// the letter order, or spin for the first consonant still open.
 void Game::comp()
 {
-    const bool anyHuman = !s.iscpu[1] || !s.iscpu[2] || !s.iscpu[3];
-    if (anyHuman) {
-        next();
+    // A turn that begins with the whole answer on the board (a human uncovered the last letters
+    // and then answered wrong) is solved at once, after the thinking display, as a human would;
+    // doing nothing there would leave the game with nobody to move. The test below covers it:
+    // no threshold exceeds the letter count.
+    comthink();
+    tyhj();
+    if (s.shown >= solveThreshold(s.lettercount, s.solveratio[s.player])) {
+        cpuSolves();
         return;
     }
-    form1_.setMoveButtons(false);
-    s.player = 0;
+    const int first = firstOpenLetter(s.Memo5);
+    konvok(s.Memo5.value(first));
+    wheel_.beginSpin();
+    modelTimer(TimerId::compyorita).setInterval(fastCpu() ? FastSpinInterval : Wheel::StartInterval);
+    if (s.charclass == u"vokaali" && !s.vowelbought && s.roundscore[s.player] >= VowelPrice) {
+        comkirjain2(s.Memo5[first]);
+        return;
+    }
+    s.cpupick = firstOpenConsonant(s.Memo5);
+    if (s.cpupick < 0) {
+        // Every consonant has been called, so only vowels are hidden, and this computer may not
+        // buy the one at the front. A spin could only miss, and passing the turn could go round
+        // for ever among players who cannot pay (three computers would never finish the
+        // puzzle). With every consonant on the board the answer is read, so it solves.
+        cpuSolves();
+        return;
+    }
+    startCpuSpin();
 }
 
+void Game::cpuSolves()
+{
+    if (s.gametype == 2)
+        singlegameover();
+    else
+        normalgameover();
+}
+
+void Game::startCpuSpin()
+{
+    form1_.Label36.clear();
+    form1_.Label37.clear();
+    playCue(fastCpu() ? Cue::sndroundi2 : Cue::sndroundi);
+    modelTimer(TimerId::compyorita).setEnabled(true);
+}
+
+// The bubble shows, the window is painted at once, and the one thread waits.
+void Game::comthink()
+{
+    form1_.thinkVisible = true;
+    ports.clock.repaintNow();
+    ports.clock.sleep(fastCpu() ? FastThinkMs : ThinkMs);
+    form1_.thinkVisible = false;
+}
+
+void Game::konvok(const QString& text)
+{
+    s.charclass = letterClass(text);
+}
+
+// The pace is read at every step, so switching fast computers on or off changes the rest of
+// a spin that is under way.
 void Game::compyoritaTimer()
 {
-    modelTimer(TimerId::compyorita).setEnabled(false);
+    const SpinPace& pace = fastCpu() ? FastCpuPace : CpuPace;
+    if (wheel_.step(modelTimer(TimerId::compyorita), pace, s.Memo3, ports.chance, s.pickedtext))
+        landCpuSpin();
+}
+
+void Game::landCpuSpin()
+{
+    if (spinLost())
+        return;
+    comthink();
+    comkirjain(s.Memo5.value(s.cpupick));
 }
 
 } // namespace kp

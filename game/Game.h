@@ -99,7 +99,11 @@ public:
 
     // Computer
     void comp();
+    void comthink();
+    void konvok(const QString& text);
     void compyoritaTimer();
+    void comkirjain(const QString& consonant);
+    void comkirjain2(const QString& vowel);
 
     // Sound and menus
     void playCue(Cue cue);
@@ -117,6 +121,12 @@ private:
     void startWalk(int interval);
     void endWalk();
     void landSpin();
+    bool spinLost();
+    bool moveButtonsOpen(const ButtonModel& button) const;
+    void startCpuSpin();
+    void landCpuSpin();
+    void cpuSolves();
+    bool fastCpu() const { return form1_.Nopeattietokoneet1.checked; }
     void startMoveTimer(int phase);
     void stopMoveTimer();
     void passTurnOnExpiry();
@@ -132,6 +142,8 @@ private:
     void fillRanking();
     void showRoundScores();
     int strikeAndScan(const QString& letter);
+    void settleConsonant(const QString& consonant, int count, Cue found, int walkInterval);
+    void settleVowel(const QString& vowel, int count, Cue found, int walkInterval);
     bool humanMoveAwaited() const;
     // The steps of `newr`.
     bool chooseTopic();

@@ -46,6 +46,13 @@ void Game::kirjain(const QString& consonant)
         }
         return;
     }
+    settleConsonant(consonant, count, Cue::sndTaputus, HumanWalkInterval);
+}
+
+// What a consonant call does once its cells are counted, for a human and a computer alike: a
+// miss passes the turn; a find pays the landed value once per cell and starts the walk.
+void Game::settleConsonant(const QString& consonant, int count, Cue found, int walkInterval)
+{
     s.vowelbought = false;
     if (count == 0) {
         playCue(Cue::sndvaarin);
@@ -55,18 +62,20 @@ void Game::kirjain(const QString& consonant)
         next();
         return;
     }
-    playCue(Cue::sndTaputus);
+    playCue(found);
     s.shown += count;
     const int value = wheel_.landed().toInt() * count;
     form1_.Label36 = consonant + u' ' + QString::number(count);
     form1_.Label37 = QString::number(value);
     s.roundscore[s.player] += value;
-    startWalk(HumanWalkInterval);
+    startWalk(walkInterval);
     showRoundScores();
 }
 
 void Game::t2Click()
 {
+    if (!moveButtonsOpen(form1_.t2))
+        return;
     if (s.vowelbought) {
         ports.dialogs.message(QStringLiteral("Et voi ostaa kahta vokaalia peräkkäin."));
         return;
@@ -91,8 +100,8 @@ void Game::kirjain2(const QString& vowel)
     if (s.bonusround)
         s.vowelbought = true;
     const int count = strikeAndScan(vowel);
-    form1_.Label36 = vowel + u' ' + QString::number(count);
     if (s.bonusround) {
+        form1_.Label36 = vowel + u' ' + QString::number(count);
         panels_.setVowelsActive(false);
         if (count == 0) {
             playCue(Cue::sndvaarin);
@@ -104,20 +113,28 @@ void Game::kirjain2(const QString& vowel)
         }
         return;
     }
+    settleVowel(vowel, count, Cue::sndTaputus, HumanWalkInterval);
+    panels_.setVowelsActive(false);
+    showRoundScores();
+}
+
+// What a bought vowel does once its cells are counted, for a human and a computer alike: it
+// costs 300 either way; a find starts the walk, a miss passes the turn.
+void Game::settleVowel(const QString& vowel, int count, Cue found, int walkInterval)
+{
+    form1_.Label36 = vowel + u' ' + QString::number(count);
     form1_.Label37 = QStringLiteral("-300");
     s.roundscore[s.player] -= VowelPrice;
     if (count > 0) {
-        playCue(Cue::sndTaputus);
+        playCue(found);
         s.vowelbought = true;
         s.shown += count;
-        startWalk(HumanWalkInterval);
+        startWalk(walkInterval);
     } else {
         playCue(Cue::sndvaarin);
         s.vowelbought = false;
         next();
     }
-    panels_.setVowelsActive(false);
-    showRoundScores();
 }
 
 } // namespace kp

@@ -9,6 +9,8 @@ constexpr int BonusSeconds = 30;
 // A human opens the solve dialog on their turn: no time limit and no way back but OK.
 void Game::t3Click()
 {
+    if (!moveButtonsOpen(form1_.t3))
+        return;
     stopMoveTimer();
     form1_.setMoveButtons(false);
     ++form2_.emptied;

@@ -19,6 +19,8 @@ public:
 
     void setConsonantsActive(bool on) { Panel3_.setActive(on); }
     void setVowelsActive(bool on) { Panel2_.setActive(on); }
+    // The vowel panel in the window's colour, its state untouched (the computer's purchase).
+    void dimVowels() { Panel2_.colour = colour::Green; }
     // Hides the tile whose letter is `text`; any other text hides nothing.
     void paivital(const QString& text);
     void paivital2(const QString& text);

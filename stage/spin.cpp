@@ -9,6 +9,8 @@ constexpr SpinPace HumanPace{25, 120, false, 1};
 
 void Game::t1Click()
 {
+    if (!moveButtonsOpen(form1_.t1))
+        return;
     stopMoveTimer();
     form1_.setMoveButtons(false);
     tyhj();
@@ -26,16 +28,30 @@ void Game::plpyoritaTimer()
         landSpin();
 }
 
-void Game::landSpin()
+// A button press counts only while its button is open to a human: a press that was on its way
+// while a computer took the turn, or a key that reached a closed button, does nothing.
+bool Game::moveButtonsOpen(const ButtonModel& button) const
+{
+    return button.enabled && !s.currentIsCpu();
+}
+
+// "OHI" passes the turn and "ROSVO" takes the puzzle's points first, whoever spun.
+bool Game::spinLost()
 {
     const QString& landed = wheel_.landed();
-    if (landed == u"OHI" || landed == u"ROSVO") {
-        playCue(Cue::sndrosvo);
-        if (landed == u"ROSVO")
-            s.roundscore[s.player] = 0;
-        next();
+    if (landed != u"OHI" && landed != u"ROSVO")
+        return false;
+    playCue(Cue::sndrosvo);
+    if (landed == u"ROSVO")
+        s.roundscore[s.player] = 0;
+    next();
+    return true;
+}
+
+void Game::landSpin()
+{
+    if (spinLost())
         return;
-    }
     startMoveTimer(1);
     panels_.setConsonantsActive(true);
 }

@@ -52,34 +52,29 @@ TEST(Turns, aPlayerWithAnEmptyNameStillTakesTurns)
 
 TEST(Turns, aComputersTurnClosesTheMoveButtonsBeforeItStarts)
 {
-    FakeHost host;
-    Game& g = host.game();
-    GameRig(g).state().iscpu = {false, false, true, true};
+    TableFixture t({kissaJaKoira()});
+    t.start({false, true, true});
+    Game& g = t.game();
+    bool buttonsOpenWhileThinking = true;
+    t.host.onRepaint = [&] { buttonsOpenWhileThinking = g.form1().anyMoveButton(); };
     GameRig(g).setMoveButtons(true);
-    GameRig(g).state().player = 1;
-    g.next(); // player 2 is a computer; with no computer moves yet it hands on to player 3, also a computer...
-    // ...whose turn passes to player 1, the human.
-    EXPECT_EQ(g.state().player, 1);
-    EXPECT_TRUE(g.form1().t1.enabled);
-
-    FakeHost allComputers;
-    Game& c = allComputers.game();
-    GameRig(c).state().iscpu = {false, true, true, true};
-    GameRig(c).setMoveButtons(true);
-    c.next();
-    EXPECT_FALSE(c.form1().anyMoveButton());
+    g.next();
+    EXPECT_EQ(g.state().player, 2);
+    EXPECT_FALSE(buttonsOpenWhileThinking);
+    EXPECT_FALSE(g.form1().anyMoveButton());
 }
 
-// Until computers play for real, a table of three computers must not leave the game with
-// nothing to do: their game ends at once and a new one can be started from the menu.
-TEST(Turns, threeComputersNeverLeaveTheGameStuck)
+// Three computers play their puzzle to its end by themselves; then a new game may start.
+TEST(Turns, threeComputersPlayTheirGameToItsEnd)
 {
     TableFixture t({kissaJaKoira()});
     t.start({true, true, true});
     Game& g = t.game();
+    for (int tick = 0; tick < 100000 && t.host.step(); ++tick) {
+    }
+    EXPECT_EQ(t.host.results.size(), 1u);
     EXPECT_EQ(g.state().player, 0);
     EXPECT_FALSE(g.form1().anyMoveButton());
-    EXPECT_FALSE(t.host.running(TimerId::compyorita) || t.host.running(TimerId::Timer2));
     g.Peli1Click();
     EXPECT_TRUE(g.form1().Uusi1.enabled);
 }

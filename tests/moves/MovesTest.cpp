@@ -62,6 +62,7 @@ TEST(Vowel, aVowelIsSoldOnlyWithThreeHundredPointsAndNeverTwiceInARow)
     Game& g = m.g();
     GameRig(g).openConsonants(false);
     GameRig(g).stopMoveTimer();
+    GameRig(g).setMoveButtons(true);
     g.t2Click();
     EXPECT_EQ(m.t.host.messages, QStringList{QStringLiteral("Sinulla ei ole tarpeeksi pisteitä.")});
     EXPECT_FALSE(g.panels().Panel2().enabled);
@@ -78,6 +79,7 @@ TEST(Vowel, aVowelIsSoldOnlyWithThreeHundredPointsAndNeverTwiceInARow)
     EXPECT_TRUE(g.state().vowelbought);
     EXPECT_FALSE(g.panels().Panel2().enabled);
 
+    GameRig(g).setMoveButtons(true);
     g.t2Click();
     EXPECT_EQ(m.t.host.messages.last(), QStringLiteral("Et voi ostaa kahta vokaalia peräkkäin."));
 }
@@ -87,6 +89,7 @@ TEST(Vowel, anAbsentVowelStillCostsThreeHundredAndPassesTheTurn)
     Move m;
     Game& g = m.g();
     GameRig(g).state().roundscore[1] = 300;
+    GameRig(g).setMoveButtons(true);
     g.t2Click();
     g.kirjain2(QStringLiteral("U"));
     EXPECT_EQ(g.form1().Label36, QStringLiteral("U 0"));

@@ -57,8 +57,16 @@ public:
     std::vector<Cue> played() const;
 
     QDate today() override { return QDate(2026, 12, 15); }
-    void repaintNow() override {}
-    void sleep(int) override {}
+    // The thinking display: `onRepaint` runs when the window would be painted at once, and
+    // every pause is recorded; virtual time does not move during one.
+    std::function<void()> onRepaint;
+    std::vector<int> sleeps;
+    void repaintNow() override
+    {
+        if (onRepaint)
+            onRepaint();
+    }
+    void sleep(int ms) override { sleeps.push_back(ms); }
 
     QStringList opened;
     void open(const QString& target) override { opened.append(target); }

@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace kp {
+
+// What the computer player reads from the puzzle's letter order `Memo5` and its level: pure
+// functions, so the rules of its choice can be checked one by one.
+
+// The class of one entry: "vokaali", "konsonantti" or "viiva" (the "-" of a used letter).
+// Every other text, the empty one included, counts as a consonant; "Å" is a consonant.
+QString letterClass(const QString& text);
+
+// The index of the first entry that is not "-", or -1 when every letter is used.
+int firstOpenLetter(const QStringList& order);
+
+// The index of the first consonant that is not used, or -1 when none is left.
+int firstOpenConsonant(const QStringList& order);
+
+// How many letters must be shown before a computer of this solve ratio solves: lettercount
+// times the stored double, rounded to the nearest integer and an exact half to the even one.
+int solveThreshold(int lettercount, double solveratio);
+
+} // namespace kp
