@@ -29,12 +29,13 @@ void Game::comp()
         cpuSolves();
         return;
     }
-    const int first = firstOpenLetter(s.Memo5);
-    konvok(s.Memo5.value(first));
+    // A copy: the call below strikes the entry out of the list.
+    const QString first = s.Memo5.value(firstOpenLetter(s.Memo5));
+    konvok(first);
     wheel_.beginSpin();
     modelTimer(TimerId::compyorita).setInterval(fastCpu() ? FastSpinInterval : Wheel::StartInterval);
     if (s.charclass == u"vokaali" && !s.vowelbought && s.roundscore[s.player] >= VowelPrice) {
-        comkirjain2(s.Memo5[first]);
+        comkirjain2(first);
         return;
     }
     s.cpupick = firstOpenConsonant(s.Memo5);

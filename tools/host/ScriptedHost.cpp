@@ -13,10 +13,13 @@ ScriptedHost::ScriptedHost(quint64 s, const QString& settingsFile)
 void ScriptedHost::changed(TimerId id)
 {
     const ModelTimer& t = game_->timer(id);
+    const bool was = due_.count(id) > 0;
     if (t.enabled())
         due_[id] = now + t.interval();
     else
         due_.erase(id);
+    if (onTimerSwitch && was != t.enabled())
+        onTimerSwitch(id, t.enabled());
 }
 
 bool ScriptedHost::execNewGame()

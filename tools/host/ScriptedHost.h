@@ -79,6 +79,8 @@ public:
     // Fires the timer that is due first; false when no timer runs.
     bool step();
     bool running(TimerId id) const { return game_->timer(id).enabled(); }
+    // Runs after every switch of a timer on or off, with the game in the state that switched it.
+    std::function<void(TimerId, bool on)> onTimerSwitch;
     // Intervals seen at each tick of a timer, in order.
     std::map<TimerId, std::vector<int>> tickIntervals;
 

@@ -1,0 +1,54 @@
+#include "sim/SimGame.h"
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace kp;
+using namespace kp::sim;
+
+namespace {
+// The game's own puzzle files, as the current directory for the test's lifetime.
+struct GameData {
+    GameData() : previous(QDir::currentPath()) { QDir::setCurrent(QStringLiteral(KIEPURA_SOURCE_DATA)); }
+    ~GameData() { QDir::setCurrent(previous); }
+    QString previous;
+};
+} // namespace
+
+// Three computers play to the end under several seeds, at both paces, whole games and single
+// puzzles; the game's invariants are checked after every event.
+TEST(WholeGames, threeComputersFinishEveryGameKeepingTheRules)
+{
+    GameData data;
+    struct Case {
+        bool single, fast;
+        int puzzles;
+    };
+    const Case cases[] = {{false, true, 5}, {false, false, 2}, {true, true, 1}, {true, false, 1}};
+    for (const Case& k : cases) {
+        SimOptions o;
+        o.single = k.single;
+        o.fast = k.fast;
+        o.puzzles = k.puzzles;
+        for (quint64 seed = 1; seed <= 6; ++seed) {
+            const GameRecord r = playGame(seed, o);
+            ASSERT_TRUE(r.failure.isEmpty()) << "seed " << seed << " event " << r.failedAt << ": " << r.failure.toStdString();
+            EXPECT_EQ(r.puzzles, k.single ? 1 : k.puzzles);
+            EXPECT_EQ(r.endedByComputerLeader, !k.single);
+            EXPECT_GT(r.total[1] + r.total[2] + r.total[3], 0);
+            EXPECT_EQ(int(r.solves.size()), r.puzzles);
+        }
+    }
+}
+
+TEST(WholeGames, aSeedReplaysItsGameAndGameZeroPlaysTheRunsSeed)
+{
+    GameData data;
+    SimOptions o;
+    o.fast = true;
+    const GameRecord a = playGame(gameSeed(42, 3), o);
+    const GameRecord b = playGame(gameSeed(42, 3), o);
+    EXPECT_EQ(a.events, b.events);
+    EXPECT_EQ(a.total, b.total);
+    EXPECT_EQ(gameSeed(42, 0), 42u);
+    EXPECT_NE(gameSeed(42, 1), gameSeed(42, 2));
+}

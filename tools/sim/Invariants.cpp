@@ -1,0 +1,90 @@
+#include "sim/Invariants.h"
+#include "game/Game.h"
+
+namespace kp::sim {
+
+namespace {
+constexpr int LetterCount = 29;
+constexpr quint32 ActiveMarker[4] = {0, colour::Yellow, colour::BrightBlue, colour::Red};
+
+// Every entry is the letter its order has there, or "-": `Memo5` is a copy of one order.
+bool memo5Sound(const GameState& s)
+{
+    if (s.Memo5.size() != LetterCount)
+        return false;
+    for (const QStringList* order : {&s.Memo4, &s.Memo6, &s.Memo7}) {
+        bool fits = true;
+        for (int k = 0; k < LetterCount && fits; ++k)
+            fits = s.Memo5[k] == u"-" || s.Memo5[k] == (*order)[k];
+        if (fits)
+            return true;
+    }
+    return false;
+}
+
+QString checkScores(const GameState& s)
+{
+    for (int p = 1; p <= PlayerCount; ++p)
+        if (s.roundscore[p] < 0 || s.totalscore[p] < 0)
+            return QStringLiteral("player %1 has a negative score").arg(p);
+    if (s.shown < 0 || s.shown > s.lettercount)
+        return QStringLiteral("shown %1 of %2 letters").arg(s.shown).arg(s.lettercount);
+    return {};
+}
+
+QString checkTurn(const Game& g)
+{
+    const GameState& s = g.state();
+    if (s.player < 1 || s.player > PlayerCount)
+        return QStringLiteral("player %1 during a game").arg(s.player);
+    int lit = 0;
+    for (int p = 1; p <= PlayerCount; ++p)
+        lit += g.form1().markers[p] == ActiveMarker[p] ? 1 : 0;
+    if (lit != 1 || g.form1().markers[s.player] != ActiveMarker[s.player])
+        return QStringLiteral("%1 markers lit, player %2 to move").arg(lit).arg(s.player);
+    return {};
+}
+
+// Only a computer's spin or a walk may run, never both, and nothing a human uses.
+QString checkTimers(const Game& g)
+{
+    for (TimerId id : {TimerId::plpyorita, TimerId::gautim, TimerId::aika})
+        if (g.timer(id).enabled())
+            return QStringLiteral("%1 runs in a game of computers").arg(QLatin1StringView(Timers[std::size_t(timerIndex(id))].name));
+    const bool spin = g.timer(TimerId::compyorita).enabled();
+    const bool walk = g.timer(TimerId::Timer2).enabled();
+    if (spin && (walk || !g.state().currentIsCpu()))
+        return QStringLiteral("compyorita runs without a computer's spin");
+    if (walk != g.walk().board().overlayVisible())
+        return QStringLiteral("Timer2 and the overlay disagree");
+    return {};
+}
+
+QString checkControls(const Game& g)
+{
+    if (g.form1().anyMoveButton())
+        return QStringLiteral("a move button is open to nobody");
+    if (g.panels().Panel3().enabled || g.panels().Panel2().enabled)
+        return QStringLiteral("a letter panel is open to nobody");
+    if (g.form1().thinkVisible)
+        return QStringLiteral("the thinking bubble stayed up");
+    return {};
+}
+} // namespace
+
+QString checkInvariants(const Game& game, bool inGame)
+{
+    const GameState& s = game.state();
+    if (!memo5Sound(s))
+        return QStringLiteral("Memo5 is no copy of a letter order: ") + s.Memo5.join(u',');
+    QString broken = checkScores(s);
+    if (broken.isEmpty() && inGame)
+        broken = checkTurn(game);
+    if (broken.isEmpty())
+        broken = checkTimers(game);
+    if (broken.isEmpty())
+        broken = checkControls(game);
+    return broken;
+}
+
+} // namespace kp::sim

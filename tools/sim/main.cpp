@@ -1,0 +1,122 @@
+// kiepura-sim: whole games of three computer players through the game's own rules, with the
+// invariants checked after every event, and what they added up to. See RunOptions.h.
+#include "sim/RunOptions.h"
+#include "sim/Stats.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using namespace kp::sim;
+using Clock = std::chrono::steady_clock;
+
+// The data folder: the one given, else the source tree's when this runs from the build tree,
+// else the current directory. Entered once, before any game starts.
+bool enterData(const QString& given)
+{
+    QString dir = given;
+    if (dir.isEmpty()) {
+        const bool inBuildTree = QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/../../CMakeCache.txt")) ||
+                                 QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/../CMakeCache.txt"));
+        dir = inBuildTree ? QStringLiteral(KIEPURA_SOURCE_DATA) : QDir::currentPath();
+    }
+    if (!QFileInfo::exists(dir + QStringLiteral("/Aiheet.txt"))) {
+        std::fprintf(stderr, "no Aiheet.txt in %s\n", qPrintable(dir));
+        return false;
+    }
+    return QDir::setCurrent(dir);
+}
+
+struct Run {
+    explicit Run(const RunOptions& o) : options(o) {}
+    const RunOptions& options;
+    std::atomic<int> nextGame{0};
+    std::atomic<int> done{0};
+    std::atomic<bool> stop{false};
+    std::mutex lock;
+    Stats stats;
+    Clock::time_point finished{};
+    GameRecord firstFailure;
+    int failedGame = -1;
+
+    void work()
+    {
+        Stats mine;
+        for (int i = nextGame++; i < options.games && !stop; i = nextGame++) {
+            const GameRecord r = playGame(gameSeed(options.seed, i), options.game);
+            if (!r.failure.isEmpty()) {
+                std::lock_guard guard(lock);
+                if (failedGame < 0 || i < failedGame) {
+                    failedGame = i;
+                    firstFailure = r;
+                }
+                stop = true;
+                break;
+            }
+            mine.add(r);
+            ++done;
+        }
+        std::lock_guard guard(lock);
+        stats.merge(mine);
+        finished = std::max(finished, Clock::now());
+    }
+};
+
+// A progress line on a terminal, once a run has taken more than a second.
+void progress(Run& run, Clock::time_point start)
+{
+    const bool terminal = isatty(fileno(stderr));
+    bool shown = false;
+    while (run.done + (run.stop ? run.options.games : 0) < run.options.games) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const double s = std::chrono::duration<double>(Clock::now() - start).count();
+        if (terminal && s > 1.0) {
+            std::fprintf(stderr, "\r%d / %d games, %.0f per second ", run.done.load(), run.options.games, run.done / s);
+            shown = true;
+        }
+    }
+    if (shown)
+        std::fprintf(stderr, "\n");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    RunOptions options;
+    QString error;
+    if (!parseRunOptions(QCoreApplication::arguments().mid(1), options, error)) {
+        std::fprintf(stderr, "%s\n%s", qPrintable(error), qPrintable(usage()));
+        return 2;
+    }
+    if (!enterData(options.data))
+        return 2;
+
+    Run run(options);
+    const auto start = Clock::now();
+    std::vector<std::thread> workers;
+    for (int j = 0; j < options.jobs; ++j)
+        workers.emplace_back([&run] { run.work(); });
+    progress(run, start);
+    for (std::thread& t : workers)
+        t.join();
+    const double seconds = std::chrono::duration<double>(run.finished - start).count();
+
+    if (run.failedGame >= 0) {
+        const GameRecord& f = run.firstFailure;
+        std::fprintf(stderr, "game %d (seed %llu) broke a rule at event %lld: %s\nreplay: kiepura-sim --seed %llu --games 1\n",
+                     run.failedGame, static_cast<unsigned long long>(f.seed), f.failedAt, qPrintable(f.failure),
+                     static_cast<unsigned long long>(f.seed));
+        return 1;
+    }
+    run.stats.print(stdout, seconds);
+    return 0;
+}
