@@ -228,7 +228,7 @@ TEST(Closing, theMainWindowClosesWhileADialogOrAMessageBoxIsOpen)
 {
     const std::function<void(Game&)> opening[] = {
         [](Game& g) { g.Uusi1Click(); }, // the new-game dialog
-        [](Game& g) { g.t2Click(); },    // "Sinulla ei ole tarpeeksi pisteitä."
+        [](Game& g) { GameRig(g).setMoveButtons(true); g.t2Click(); }, // "Sinulla ei ole tarpeeksi pisteitä."
     };
     for (const auto& open : opening) {
         RealGame r;
@@ -245,6 +245,7 @@ TEST(Closing, theMainWindowClosesWhileADialogOrAMessageBoxIsOpen)
         EXPECT_EQ(shownDialog(), nullptr);
         EXPECT_TRUE(r.windows.form1().dialogRunner().closing());
         EXPECT_EQ(r.windows.game().state().player, 0) << "nothing of a new game was started";
+        GameRig(r.windows.game()).setMoveButtons(true);
         r.windows.game().t2Click(); // no dialog opens any more
         EXPECT_EQ(shownDialog(), nullptr);
     }
@@ -254,6 +255,7 @@ TEST(Closing, theMainWindowClosesWhileTheSolveDialogIsOpen)
 {
     RealGame r;
     Game& g = r.windows.game();
+    GameRig(g).setMoveButtons(true);
     g.t3Click();
     r.windows.form1().sync();
     QWidget* solve = r.windows.form1().findChild<QDialog*>(QStringLiteral("Form2"));

@@ -72,6 +72,7 @@ int main(int argc, char* argv[])
         QApplication::processEvents();
     };
     auto spinStep = [&] {
+        rig.setMoveButtons(true); // a spin starts afresh from a human's open move
         game.t1Click();
         game.plpyoritaTimer();
         form.sync();

@@ -116,7 +116,7 @@ void Stats::printSolves(std::FILE* out) const
     }
 }
 
-void Stats::print(std::FILE* out, double seconds) const
+void Stats::print(std::FILE* out, double seconds, double cpuSeconds) const
 {
     std::fprintf(out, "games %lld, puzzles per game %.2f, moves per puzzle %.1f, events per game %.0f\n", games_,
                  ratio(puzzles_, games_), ratio(moves_, puzzles_), ratio(events_, games_));
@@ -126,6 +126,7 @@ void Stats::print(std::FILE* out, double seconds) const
     printSolves(out);
     std::fprintf(out, "games ended by a computer leader: %lld of %lld\n", leaderEnds_, games_);
     std::fprintf(out, "%.3f s, %.0f games per second\n", seconds, seconds > 0 ? double(games_) / seconds : 0.0);
+    std::fprintf(out, "cpu %.3f s, %.0f games per cpu second\n", cpuSeconds, cpuSeconds > 0 ? double(games_) / cpuSeconds : 0.0);
 }
 
 } // namespace kp::sim

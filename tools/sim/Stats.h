@@ -14,7 +14,8 @@ public:
     void add(const GameRecord& game);
     void merge(const Stats& other);
     qint64 games() const { return games_; }
-    void print(std::FILE* out, double seconds) const;
+    // `seconds` of wall-clock time and `cpuSeconds` of processor time, all threads together.
+    void print(std::FILE* out, double seconds, double cpuSeconds) const;
 
 private:
     struct Tally {

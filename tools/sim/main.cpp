@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <mutex>
 #include <thread>
@@ -117,6 +118,6 @@ int main(int argc, char* argv[])
                      static_cast<unsigned long long>(f.seed));
         return 1;
     }
-    run.stats.print(stdout, seconds);
+    run.stats.print(stdout, seconds, double(std::clock()) / CLOCKS_PER_SEC);
     return 0;
 }
