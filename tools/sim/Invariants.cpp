@@ -7,18 +7,25 @@ namespace {
 constexpr int LetterCount = 29;
 constexpr quint32 ActiveMarker[4] = {0, colour::Yellow, colour::BrightBlue, colour::Red};
 
+// One character each, compared as characters: this check runs after every event.
+bool fitsOrder(const QStringList& memo5, const QStringList& order)
+{
+    for (int k = 0; k < LetterCount; ++k) {
+        const QString& e = memo5[k];
+        if (e.size() != 1 || (e.front() != u'-' && e.front() != order[k].front()))
+            return false;
+    }
+    return true;
+}
+
 // Every entry is the letter its order has there, or "-": `Memo5` is a copy of one order.
 bool memo5Sound(const GameState& s)
 {
     if (s.Memo5.size() != LetterCount)
         return false;
-    for (const QStringList* order : {&s.Memo4, &s.Memo6, &s.Memo7}) {
-        bool fits = true;
-        for (int k = 0; k < LetterCount && fits; ++k)
-            fits = s.Memo5[k] == u"-" || s.Memo5[k] == (*order)[k];
-        if (fits)
+    for (const QStringList* order : {&s.Memo4, &s.Memo6, &s.Memo7})
+        if (fitsOrder(s.Memo5, *order))
             return true;
-    }
     return false;
 }
 
