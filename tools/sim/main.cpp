@@ -35,6 +35,20 @@ bool enterData(const QString& given)
     return QDir::setCurrent(dir);
 }
 
+// The options of this run that shape a game, to replay one of its games alone.
+QString replayOptions(const QStringList& args)
+{
+    QString out;
+    for (int i = 1; i < args.size(); ++i) {
+        const bool valued = args[i] == u"--seed" || args[i] == u"--games" || args[i] == u"--jobs";
+        if (valued)
+            ++i;
+        else
+            out += u' ' + args[i];
+    }
+    return out;
+}
+
 struct Run {
     explicit Run(const RunOptions& o) : options(o) {}
     const RunOptions& options;
@@ -113,9 +127,9 @@ int main(int argc, char* argv[])
 
     if (run.failedGame >= 0) {
         const GameRecord& f = run.firstFailure;
-        std::fprintf(stderr, "game %d (seed %llu) broke a rule at event %lld: %s\nreplay: kiepura-sim --seed %llu --games 1\n",
+        std::fprintf(stderr, "game %d (seed %llu) broke a rule at event %lld: %s\nreplay: kiepura-sim --seed %llu --games 1%s\n",
                      run.failedGame, static_cast<unsigned long long>(f.seed), f.failedAt, qPrintable(f.failure),
-                     static_cast<unsigned long long>(f.seed));
+                     static_cast<unsigned long long>(f.seed), qPrintable(replayOptions(QCoreApplication::arguments())));
         return 1;
     }
     run.stats.print(stdout, seconds, double(std::clock()) / CLOCKS_PER_SEC);
