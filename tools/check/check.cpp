@@ -26,5 +26,10 @@ int main(int argc, char* argv[])
     for (const kp::check::Problem& problem : report.problems)
         out << kp::check::formatProblem(problem) << '\n';
     out << kp::check::formatSummary(report) << '\n';
+    out.flush();
+    if (out.status() != QTextStream::Ok) {
+        err << u"Vakiotulosteeseen ei voi kirjoittaa.\n"_s;
+        return 1;
+    }
     return report.problems.isEmpty() ? 0 : 1;
 }
