@@ -7,7 +7,6 @@
 #include <QStandardPaths>
 #include <QEventLoop>
 #include <QThread>
-#include <QUrl>
 
 namespace kp {
 
@@ -16,6 +15,7 @@ GameWindows::GameWindows()
       game_(Ports{*this, sound_, chance_, *this, *this})
 {
     form1_ = std::make_unique<TForm1>(game_);
+    rules_ = std::make_unique<RulesViewer>(form1_.get());
     form1_->onAbout = [this] { dialogs(); form5_->show(); };
     form1_->afterSync = [this] {
         if (game_.form2().visible)
@@ -108,7 +108,8 @@ void GameWindows::sleep(int ms)
 
 void GameWindows::open(const QString& target)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(target)));
+    if (const QString error = rules_->open(target); !error.isEmpty())
+        message(error);
 }
 
 } // namespace kp

@@ -7,6 +7,7 @@
 #include "puzzles/TForm4.h"
 #include "results/TForm6.h"
 #include "results/TForm7.h"
+#include "shell/RulesViewer.h"
 #include "shell/SoundPlayer.h"
 #include "shell/TForm5.h"
 #include <memory>
@@ -41,6 +42,7 @@ private:
     SeededChance chance_;
     Game game_;
     std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<RulesViewer> rules_;
     TForm2* form2_ = nullptr;
     TForm3* form3_ = nullptr;
     TForm4* form4_ = nullptr;

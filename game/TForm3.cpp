@@ -2,6 +2,7 @@
 #include "game/TForm3.h"
 #include "game/CountBox.h"
 #include "view/DialogRunner.h"
+#include "view/ListFit.h"
 #include "view/Widgets.h"
 #include <QButtonGroup>
 #include <QComboBox>
@@ -106,6 +107,7 @@ void TForm3::buildGameType()
     ComboBox1_->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1_->setGeometry(9, 34, 121, 23);
     ComboBox1_->installEventFilter(this);
+    keepEntriesWhole(ComboBox1_);
 }
 
 void TForm3::buildPlayer(int index)

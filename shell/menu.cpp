@@ -23,7 +23,7 @@ void Game::Nopeattietokoneet1Click()
         ports.dialogs.message(QStringLiteral("Nopeilla tietokoneilla pelatessa, peli ei toimi niin hyvin kuin hitailla!"));
 }
 
-// The rules open in the desktop's own text viewer.
+// The rules open with the desktop's own text viewer, or in the game's own window where it has none.
 void Game::Snnt1Click()
 {
     ports.shell.open(QStringLiteral("säännöt.txt"));

@@ -1,5 +1,6 @@
 #include "stage/BoardView.h"
 #include "view/Pictures.h"
+#include "view/TextFit.h"
 #include "view/Widgets.h"
 #include "stage/art/StageArt.h"
 #include <QPainter>
@@ -18,6 +19,17 @@ QColor rgb(quint32 c)
 QFont boardFont()
 {
     return courier(24, true);
+}
+
+// The topic in white on the blue banner, in the board's face where it fits and narrowed where not.
+void paintBanner(QPainter& p, const QString& topic)
+{
+    p.fillRect(BannerRect, rgb(colour::Blue));
+    p.setPen(Qt::white);
+    const int x = bannerTextX(int(topic.size()));
+    p.setFont(fittedFont(boardFont(), topic, bannerTextRoom(x)));
+    p.drawText(QRect(x, BannerRect.top(), BoardSize.width() - x, BannerRect.height()), Qt::AlignLeft | Qt::AlignVCenter,
+               topic);
 }
 
 const char* poseName(Pose pose)
@@ -41,11 +53,7 @@ void paintBoardPicture(QPainter& p, const Board& board)
             p.drawText(r, Qt::AlignCenter, c.text);
         }
     }
-    p.fillRect(BannerRect, rgb(colour::Blue));
-    p.setPen(Qt::white);
-    const int x = bannerTextX(int(board.banner().size()));
-    p.drawText(QRect(x, BannerRect.top(), BoardSize.width() - x, BannerRect.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               board.banner());
+    paintBanner(p, board.banner());
 }
 
 BoardView::BoardView(const Board& board, QWidget* parent) : QWidget(parent), board_(board)

@@ -10,6 +10,12 @@
 #include <QTimer>
 #include <QWindow>
 #include <QDialog>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QKeyEvent>
@@ -220,6 +226,46 @@ TEST(NewGameDialog, enterInANameFieldConfirmsTheDialog)
     r.windows.game().Uusi1Click();
     EXPECT_EQ(r.windows.game().state().puzzlecount, 4);
     EXPECT_EQ(r.windows.game().form1().names[2].caption, QStringLiteral("CPU 1X"));
+}
+
+// The topic list shows the chosen entry whole when closed, however long, and the longest entry
+// whole when open: its row reads as it does in a list far wider than it needs.
+TEST(NewGameDialog, theTopicListShowsEveryEntryWholeClosedAndOpen)
+{
+    RealGame r;
+    const QStringList topics{QStringLiteral("Eläimet"), QStringLiteral("Sää ja vuodenajat"),
+                             QStringLiteral("WWWWWWWWWWWWWWWWW")};
+    r.data.writeLines(QStringLiteral("Aiheet.txt"), topics);
+    r.whenDialogShows([&](QDialog* d) {
+        ASSERT_NE(d, nullptr);
+        d->findChild<QGroupBox*>(QStringLiteral("RadioGroup4"))->findChildren<QRadioButton*>().at(1)->click();
+        auto* box = d->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+        ASSERT_TRUE(box->isVisible());
+        EXPECT_EQ(box->geometry(), QRect(9, 34, 121, 23));
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        const int room = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width() - 2;
+        for (int i = 0; i < box->count(); ++i) {
+            box->setCurrentIndex(i);
+            EXPECT_LE(box->fontMetrics().horizontalAdvance(box->currentText()), room) << qPrintable(box->currentText());
+        }
+        box->setCurrentIndex(int(topics.size())); // the W's, the widest entry
+        const auto row = [box] {
+            box->showPopup();
+            const QModelIndex index = box->view()->model()->index(box->currentIndex(), 0);
+            QWidget* viewport = box->view()->viewport();
+            const QImage image = viewport->grab(box->view()->visualRect(index) & viewport->rect()).toImage();
+            box->hidePopup();
+            return image;
+        };
+        const QImage open = row();
+        box->view()->setMinimumWidth(box->view()->width() + 200);
+        const QImage wide = row();
+        const QRect text(0, 0, open.width() - 8 * int(open.devicePixelRatio()), open.height());
+        EXPECT_EQ(open.copy(text), wide.copy(text));
+        d->reject();
+    });
+    r.windows.game().Uusi1Click();
 }
 
 // A window that Qt counts as blocked by a modal dialog never gets the window manager's close;

@@ -2,7 +2,9 @@
 //
 // Renders every picture drawn in code, and every SVG in <data>/kuvat, into PNG files at the
 // given device pixel ratio, plus a contact sheet "sheet.png" that puts the wheel frames together
-// with strip, pointer and sample numbers, and the stage with a sample board on top.
+// with strip, pointer and sample numbers, and the stage with a sample board on top. Relative
+// folders are taken from where the tool was started; a picture that cannot be read or written
+// is named on stderr and ends the tool with status 1.
 
 #include "stage/art/StageArt.h"
 #include "stage/art/WheelArt.h"
@@ -144,7 +146,7 @@ std::vector<Picture> svgPictures(const QString& dataDir, bool& ok)
     for (const QString& file : files) {
         auto svg = std::make_shared<QSvgRenderer>(dir.filePath(file));
         if (!svg->isValid()) {
-            std::fprintf(stderr, "cannot read %s\n", qPrintable(dir.filePath(file)));
+            std::fprintf(stderr, "Kuvaa \"%s\" ei voi lukea.\n", qPrintable(dir.filePath(file)));
             ok = false;
             continue;
         }
@@ -208,7 +210,7 @@ bool save(const QImage& image, const QString& path)
 {
     if (image.save(path))
         return true;
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    std::fprintf(stderr, "Kuvaa \"%s\" ei voi kirjoittaa.\n", qPrintable(path));
     return false;
 }
 
@@ -221,18 +223,21 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: kiepura-render-art <outdir> [scale] [data]\n");
+        std::fprintf(stderr, "Käyttö: kiepura-render-art <kansio> [mittakaava] [datakansio]\n");
         return 2;
     }
     const QString outDir = args.at(1);
     bool ok = true;
     const qreal scale = args.size() > 2 ? args.at(2).toDouble(&ok) : 1.0;
     if (!ok || scale <= 0) {
-        std::fprintf(stderr, "scale must be a positive number\n");
+        std::fprintf(stderr, "Mittakaavan on oltava positiivinen luku.\n");
         return 2;
     }
     const QString dataDir = args.size() > 3 ? args.at(3) : QStringLiteral(KIEPURA_SOURCE_DATA);
-    QDir().mkpath(outDir);
+    if (!QDir().mkpath(outDir)) {
+        std::fprintf(stderr, "Kansiota \"%s\" ei voi luoda.\n", qPrintable(outDir));
+        return 1;
+    }
 
     bool written = true;
     const std::vector<Picture> svgs = svgPictures(dataDir, written);

@@ -34,5 +34,10 @@ int main(int argc, char* argv[])
             out << kp::check::formatProblem(finding) << '\n';
     }
     out << kp::check::formatSummary(report) << '\n';
+    out.flush();
+    if (out.status() != QTextStream::Ok) {
+        err << u"Vakiotulosteeseen ei voi kirjoittaa.\n"_s;
+        return 1;
+    }
     return report.problems.isEmpty() ? 0 : 1;
 }

@@ -1,17 +1,24 @@
 // Screenshots of the game in a few states, for looking at what it draws:
-//   kiepura-shot <out.png> start|newgame|layout|spin|walk|move
-// All but "start" and "newgame" start a game of three human players through the real new-game
-// dialog; "walk" then spins until the wheel stops on a number and calls a consonant of the
-// answer, "move" waits until the walk has ended and the move timer runs. The picture is written
-// where the path says, relative to the folder the tool was started in; a picture that cannot be
-// written ends the tool with status 1.
+//   kiepura-shot <out.png> start|newgame|topics|layout|spin|walk|move|rules [topic]
+// "newgame" shows the new-game dialog, with a topic "1 Tehtävä" and that topic chosen; "topics"
+// shows it with "1 Tehtävä" chosen and the topic list open. "layout", "spin", "walk" and "move" start a game of three human players through the
+// real new-game dialog: a whole game, or with a topic a single puzzle of that topic. "walk" then
+// spins until the wheel stops on a number and calls a consonant of the answer, "move" waits until
+// the walk has ended and the move timer runs. "rules" chooses "Säännöt..." and shows the rules
+// window of the game where the desktop cannot open the rules itself. The picture is written where
+// the path says, relative to the folder the tool was started in; a picture that cannot be written
+// ends the tool with status 1.
 #include "game/GameWindows.h"
 #include "puzzles/Records.h"
 #include "shell/DataFolder.h"
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileInfo>
-#include <QScreen>
+#include <QGroupBox>
+#include <QPainter>
+#include <QRadioButton>
 #include <QTimer>
 #include <cstdio>
 
@@ -24,26 +31,52 @@ void wait(int ms)
     loop.exec();
 }
 
-bool save(QWidget* window, const QString& file)
+bool save(const QPixmap& shot, const QString& file)
 {
-    const QPixmap shot = window->grab();
     if (shot.save(file))
         return true;
-    std::fprintf(stderr, "%s: kuvaa ei voi kirjoittaa\n", qPrintable(file));
+    std::fprintf(stderr, "Kuvaa \"%s\" ei voi kirjoittaa.\n", qPrintable(file));
     return false;
 }
 
-// The dialog on the screen, if any.
-QDialog* shownDialog()
+// The window on the screen with this name, if any.
+QWidget* shownWindow(const char* name)
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
-            return d;
+        if (w->isVisible() && w->objectName() == QLatin1String(name))
+            return w;
     return nullptr;
 }
 
-// Starts a game, accepting the new-game dialog as soon as it shows.
-void startGame(kp::GameWindows& w)
+// A window with a popup of its own drawn where it stands on the screen.
+QPixmap withPopup(QWidget* window, QWidget* popup)
+{
+    const QRect client(window->mapToGlobal(QPoint(0, 0)), window->size());
+    const QRect area = client.united(popup->geometry());
+    QPixmap shot(area.size() * window->devicePixelRatioF());
+    shot.setDevicePixelRatio(window->devicePixelRatioF());
+    shot.fill(Qt::darkGray);
+    QPainter p(&shot);
+    p.drawPixmap(client.topLeft() - area.topLeft(), window->grab());
+    p.drawPixmap(popup->geometry().topLeft() - area.topLeft(), popup->grab());
+    return shot;
+}
+
+// Chooses "1 Tehtävä" and, when one is given, the topic in the open new-game dialog.
+QComboBox* chooseTopic(QDialog* dialog, const QString& topic)
+{
+    dialog->findChild<QGroupBox*>(QStringLiteral("RadioGroup4"))->findChildren<QRadioButton*>().at(1)->click();
+    auto* box = dialog->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    if (!topic.isEmpty() && box->findText(topic) < 0)
+        std::fprintf(stderr, "Aihetta \"%s\" ei ole aiheiden luettelossa.\n", qPrintable(topic));
+    else if (!topic.isEmpty())
+        box->setCurrentIndex(box->findText(topic));
+    return box;
+}
+
+// Starts a game of three humans, accepting the new-game dialog as soon as it shows: a whole
+// game, or a single puzzle of the topic.
+void startGame(kp::GameWindows& w, const QString& topic)
 {
     kp::NewGameForm& f = w.game().newGameInput();
     for (int p = 0; p < 3; ++p)
@@ -51,12 +84,40 @@ void startGame(kp::GameWindows& w)
     f.players[0].name = QStringLiteral("Aino");
     f.players[1].name = QStringLiteral("Eero");
     f.players[2].name = QStringLiteral("Helmi");
-    QTimer::singleShot(300, [] {
-        if (QDialog* d = shownDialog())
+    QTimer::singleShot(300, [topic] {
+        if (auto* d = qobject_cast<QDialog*>(shownWindow("Form3"))) {
+            if (!topic.isEmpty())
+                chooseTopic(d, topic);
             d->accept();
+        }
     });
     w.game().Uusi1Click();
     w.form1().sync();
+}
+
+// The new-game dialog, with its topic list open when asked, saved and then cancelled.
+bool shootNewGame(kp::GameWindows& w, const QString& out, bool listOpen, const QString& topic)
+{
+    bool saved = false;
+    QTimer::singleShot(400, [&] {
+        auto* d = qobject_cast<QDialog*>(shownWindow("Form3"));
+        if (!d) {
+            saved = save(w.form1().grab(), out);
+            return;
+        }
+        QComboBox* box = listOpen || !topic.isEmpty() ? chooseTopic(d, topic) : nullptr;
+        if (listOpen) {
+            box->showPopup();
+            wait(300);
+            saved = save(withPopup(d, box->view()->window()), out);
+            box->hidePopup();
+        } else {
+            saved = save(d->grab(), out);
+        }
+        d->reject();
+    });
+    w.game().Uusi1Click();
+    return saved;
 }
 
 // Spins until the wheel stops on a number, then clicks the tile of the first consonant on the
@@ -79,37 +140,18 @@ void callConsonant(kp::GameWindows& w)
     }
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+bool shootRules(kp::GameWindows& w, const QString& out)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: kiepura-shot <out.png> start|newgame|layout|spin|walk|move\n");
-        return 2;
-    }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kiepura 2001"));
-    // The picture's path is taken from where the tool was started, before the game moves into
-    // its data folder.
-    const QString out = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
-    kp::enterDataFolder();
-    kp::GameWindows w;
-    w.form1().show();
-    wait(300);
-    const QString scene = QString::fromLocal8Bit(argv[2]);
-    if (scene == u"newgame") {
-        bool saved = false;
-        QTimer::singleShot(400, [&] {
-            QDialog* d = shownDialog();
-            saved = save(d ? static_cast<QWidget*>(d) : &w.form1(), out);
-            if (d)
-                d->reject();
-        });
-        w.game().Uusi1Click();
-        return saved ? 0 : 1;
-    }
+    w.game().Snnt1Click();
+    wait(400);
+    QWidget* rules = shownWindow("Rules");
+    return save(rules ? rules->grab() : w.form1().grab(), out);
+}
+
+bool shootGame(kp::GameWindows& w, const QString& out, const QString& scene, const QString& topic)
+{
     if (scene != u"start")
-        startGame(w);
+        startGame(w, topic);
     kp::Game& g = w.game();
     if (scene == u"spin") {
         g.t1Click();
@@ -120,5 +162,34 @@ int main(int argc, char* argv[])
         w.form1().sync();
         wait(scene == u"walk" ? 1400 : 4200);
     }
-    return save(&w.form1(), out) ? 0 : 1;
+    return save(w.form1().grab(), out);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "Käyttö: kiepura-shot <kuva.png> start|newgame|topics|layout|spin|walk|move|rules [aihe]\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kiepura 2001"));
+    // The picture's path is taken from where the tool was started, before the game moves into
+    // its data folder.
+    const QString out = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+    const QString scene = QString::fromLocal8Bit(argv[2]);
+    const QString topic = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    kp::enterDataFolder();
+    kp::GameWindows w;
+    w.form1().show();
+    wait(300);
+    bool saved = false;
+    if (scene == u"newgame" || scene == u"topics")
+        saved = shootNewGame(w, out, scene == u"topics", topic);
+    else if (scene == u"rules")
+        saved = shootRules(w, out);
+    else
+        saved = shootGame(w, out, scene, topic);
+    return saved ? 0 : 1;
 }

@@ -1,5 +1,6 @@
-// kiepura-gen-sounds <outdir>: synthesises the game's eight wave files into outdir.
-// Every noise has a fixed seed, so running it again gives byte-identical files.
+// kiepura-gen-sounds <outdir>: synthesises the game's eight wave files into outdir, a folder
+// relative to where the tool was started. Every noise has a fixed seed, so running it again gives
+// byte-identical files. A folder or file that cannot be written ends it with status 1.
 #include "cues.h"
 #include "wave-file.h"
 
@@ -34,14 +35,14 @@ constexpr double kFadeOut = 0.03;
 int main(int argc, char** argv)
 {
     if (argc != 2) {
-        std::cerr << "usage: kiepura-gen-sounds <outdir>\n";
+        std::cerr << "Käyttö: kiepura-gen-sounds <kansio>\n";
         return 2;
     }
     const std::filesystem::path outDir(argv[1]);
     std::error_code error;
     std::filesystem::create_directories(outDir, error);
     if (error) {
-        std::cerr << "cannot create " << outDir << ": " << error.message() << '\n';
+        std::cerr << "Kansiota \"" << outDir.string() << "\" ei voi luoda: " << error.message() << '\n';
         return 1;
     }
     for (const Cue& cue : kCues) {
@@ -50,10 +51,14 @@ int main(int argc, char** argv)
         sounds::normalise(buffer, kPeakDb);
         const std::filesystem::path path = outDir / cue.fileName;
         if (!sounds::writeWave(path, buffer)) {
-            std::cerr << "cannot write " << path << '\n';
+            std::cerr << "Tiedostoa \"" << path.string() << "\" ei voi kirjoittaa.\n";
             return 1;
         }
-        std::cout << cue.fileName << ": " << buffer.size() << " samples\n";
+        std::cout << cue.fileName << ": " << buffer.size() << " näytettä\n";
+    }
+    if (!std::cout.flush()) {
+        std::cerr << "Vakiotulosteeseen ei voi kirjoittaa.\n";
+        return 1;
     }
     return 0;
 }

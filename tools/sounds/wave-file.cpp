@@ -73,7 +73,8 @@ bool writeWave(const std::filesystem::path& path, const Buffer& buffer)
         putLe(bytes, static_cast<std::uint16_t>(toPcm16(sample)), 2);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(file);
+    file.close(); // a full disk shows only when the last bytes go out
+    return !file.fail();
 }
 
 } // namespace sounds
