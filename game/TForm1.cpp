@@ -215,10 +215,10 @@ void TForm1::buildMenu()
 
 void TForm1::buildTimers()
 {
-    for (const TimerSpec& spec : Timers) {
-        QTimer& qt = timers_[std::size_t(timerIndex(spec.id))];
+    for (const TimerSpec& row : Timers) {
+        QTimer& qt = timers_[std::size_t(timerIndex(row.id))];
         qt.setTimerType(Qt::PreciseTimer);
-        connect(&qt, &QTimer::timeout, this, [this, id = spec.id] { forward([this, id] { game_.onTimer(id); }); });
+        connect(&qt, &QTimer::timeout, this, [this, id = row.id] { forward([this, id] { game_.onTimer(id); }); });
     }
     game_.watchTimers([this](TimerId id) {
         const ModelTimer& model = game_.timer(id);
