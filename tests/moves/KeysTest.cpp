@@ -57,7 +57,8 @@ TEST(Keys, theCodeWordDressesTheHostessOnlyAboveSevenThousand)
         EXPECT_EQ(g.walk().board().alternateHostess(), top > 7000) << top;
         EXPECT_EQ(g.state().keybuffer, top > 7000 ? QString() : QStringLiteral("LUMOA!"));
         g.FormKeyPress(QStringLiteral("x"));
-        if (top == 7000)
+        if (top == 7000) {
             EXPECT_TRUE(g.state().keybuffer.isEmpty()) << "a seventh character empties the watch";
+        }
     }
 }

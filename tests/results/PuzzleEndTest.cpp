@@ -86,8 +86,9 @@ TEST(PuzzleEnd, theRankingTakesOnlyMorePointsThanARow)
         g.normalgameover();
         EXPECT_EQ(g.state().rankmark, c.mark) << c.total;
         EXPECT_EQ(g.state().rankpoints, c.rows) << c.total;
-        if (c.mark)
+        if (c.mark) {
             EXPECT_EQ(g.state().rankname[c.mark], QStringLiteral("P2"));
+        }
         EXPECT_EQ(g.state().player, 0);
         EXPECT_EQ(t.host.rankingShown, 1);
     }
