@@ -2,11 +2,6 @@
 
 namespace kp {
 
-namespace {
-constexpr int WalkInterval = 70;
-constexpr int FastWalkInterval = 1;
-} // namespace
-
 // The computer's calls are the human's with these differences: no move timer to stop, the tile
 // hidden through `pickedtext`, and with fast computers the short applause and a 1 ms walk.
 
@@ -17,7 +12,7 @@ void Game::comkirjain(const QString& consonant)
     const int count = strikeAndScan(consonant);
     panels_.setConsonantsActive(false);
     settleConsonant(consonant, count, fastCpu() ? Cue::sndtaputus2 : Cue::sndTaputus,
-                    fastCpu() ? FastWalkInterval : WalkInterval);
+                    fastCpu() ? RevealWalk::FastInterval : RevealWalk::Interval);
 }
 
 // The vowel panel was never open to the computer: it only gets the window's colour.
@@ -27,7 +22,7 @@ void Game::comkirjain2(const QString& vowel)
     paivital2();
     const int count = strikeAndScan(vowel);
     settleVowel(vowel, count, fastCpu() ? Cue::sndtaputus2 : Cue::sndTaputus,
-                fastCpu() ? FastWalkInterval : WalkInterval);
+                fastCpu() ? RevealWalk::FastInterval : RevealWalk::Interval);
     panels_.dimVowels();
     showRoundScores();
 }

@@ -4,7 +4,6 @@ namespace kp {
 
 namespace {
 constexpr int VowelPrice = 300;
-constexpr int HumanWalkInterval = 70;
 } // namespace
 
 // Strikes the letter from the puzzle's letter list and lights up every cell that holds it.
@@ -42,11 +41,11 @@ void Game::kirjain(const QString& consonant)
             playCue(Cue::sndTaputus);
             s.shown += count;
             form1_.Label36 = consonant + u' ' + QString::number(count);
-            startWalk(HumanWalkInterval);
+            startWalk(RevealWalk::Interval);
         }
         return;
     }
-    settleConsonant(consonant, count, Cue::sndTaputus, HumanWalkInterval);
+    settleConsonant(consonant, count, Cue::sndTaputus, RevealWalk::Interval);
 }
 
 // What a consonant call does once its cells are counted, for a human and a computer alike: a
@@ -109,11 +108,11 @@ void Game::kirjain2(const QString& vowel)
         } else {
             playCue(Cue::sndTaputus);
             s.shown += count;
-            startWalk(HumanWalkInterval);
+            startWalk(RevealWalk::Interval);
         }
         return;
     }
-    settleVowel(vowel, count, Cue::sndTaputus, HumanWalkInterval);
+    settleVowel(vowel, count, Cue::sndTaputus, RevealWalk::Interval);
     panels_.setVowelsActive(false);
     showRoundScores();
 }

@@ -11,6 +11,8 @@ namespace kp {
 class RevealWalk {
 public:
     using Grid = std::array<std::array<bool, BoardRows>, BoardColumns>; // [column][row]
+    static constexpr int Interval = 70;    // ms per tick of the walk
+    static constexpr int FastInterval = 1; // a fast computer's walk
 
     const Board& board() const { return teht_; }
     const Grid& revealgrid() const { return revealgrid_; }
