@@ -2,7 +2,6 @@
 
 namespace kp {
 
-
 TimerSet::TimerSet()
 {
     for (const TimerSpec& t : Timers)
@@ -15,7 +14,7 @@ void TimerSet::stopAll()
         t->setEnabled(false);
 }
 
-Game::Game(Ports p) : ports(p) {}
+Game::Game(Ports p) : ports(p), form4_(p.dialogs) {}
 
 void Game::watchTimers(const std::function<void(TimerId)>& onChange)
 {

@@ -6,6 +6,7 @@
 #include "game/Timers.h"
 #include "moves/MoveTimer.h"
 #include "moves/SolveForm.h"
+#include "puzzles/PuzzleEditor.h"
 #include "results/RankingForm.h"
 #include "results/ResultForm.h"
 #include "stage/LetterPanels.h"
@@ -33,6 +34,9 @@ public:
     const NewGameForm& form3() const { return form3_; }
     // The new-game dialog writes the user's choices here before it closes.
     NewGameForm& newGameInput() { return form3_; }
+    // The puzzle editor, a dialog of its own beside the game: its window acts on it directly.
+    const PuzzleEditor& form4() const { return form4_; }
+    PuzzleEditor& editor() { return form4_; }
     const Wheel& wheel() const { return wheel_; }
     const RevealWalk& walk() const { return walk_; }
     const LetterPanels& panels() const { return panels_; }
@@ -112,6 +116,8 @@ public:
     void Peli1Click();
     void Nopeattietokoneet1Click();
     void Snnt1Click();
+    void Kuurasoft1Click();
+    void Listehtv1Click();
 
 private:
     friend class GameRig;
@@ -158,6 +164,7 @@ private:
     ResultForm form7_;
     RankingForm form6_;
     NewGameForm form3_;
+    PuzzleEditor form4_;
     TimerSet timers_;
     Wheel wheel_;
     RevealWalk walk_;

@@ -1,4 +1,5 @@
 #include "game/Game.h"
+#include "shell/Links.h"
 
 namespace kp {
 
@@ -10,10 +11,6 @@ void Game::Peli1Click()
     if (s.shown == s.lettercount)
         form1_.Uusi1.enabled = true;
 }
-
-} // namespace kp
-
-namespace kp {
 
 void Game::Nopeattietokoneet1Click()
 {
@@ -27,6 +24,17 @@ void Game::Nopeattietokoneet1Click()
 void Game::Snnt1Click()
 {
     ports.shell.open(QStringLiteral("säännöt.txt"));
+}
+
+void Game::Kuurasoft1Click()
+{
+    ports.shell.open(makerPage());
+}
+
+// The editor stands beside the game: the game goes on while it is open.
+void Game::Listehtv1Click()
+{
+    form4_.Listehtv1Click();
 }
 
 } // namespace kp

@@ -1,7 +1,7 @@
 #include "CheckFixture.h"
 #include "FolderCheck.h"
 #include "LineRules.h"
-#include "RecordRules.h"
+#include "puzzles/RecordRules.h"
 #include "puzzles/Records.h"
 
 #include <gtest/gtest.h>

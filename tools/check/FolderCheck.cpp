@@ -2,7 +2,7 @@
 
 #include "LineRules.h"
 #include "NearDuplicates.h"
-#include "RecordRules.h"
+#include "puzzles/RecordRules.h"
 #include "Spelling.h"
 #include "TopicRules.h"
 #include "puzzles/TextFile.h"
@@ -36,11 +36,6 @@ struct Place {
 QString placeText(const Place& place)
 {
     return u"%1:%2"_s.arg(place.file, QString::number(place.line));
-}
-
-QString spaced(QString answer)
-{
-    return answer.replace(u'_', u' ');
 }
 
 class FolderCheck {
@@ -180,7 +175,7 @@ private:
                 continue;
             ++count;
             const Record record = parseRecord(line, kind);
-            noteAnswer(spaced(record.answer), place);
+            noteAnswer(answerKey(line, kind), place);
             checkSpelling(record.answer, place);
             if (kind == RecordKind::Bonus)
                 checkSpelling(record.topic, place);

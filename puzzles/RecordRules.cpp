@@ -1,4 +1,4 @@
-#include "RecordRules.h"
+#include "puzzles/RecordRules.h"
 
 #include "puzzles/Records.h"
 
@@ -49,28 +49,41 @@ bool isShownCharacter(QChar c)
     return c.isPrint() && !c.isSpace() && !c.isLetter() && c != u'_';
 }
 
+// The place of the character at `position` of the line: "kohdassa 57" in the file, or the
+// field it was typed in, "(rivi 2)", "(aihe)", "(vastauksen 5. merkki)".
+QString place(const Record& r, qsizetype position)
+{
+    if (r.places == Places::Line)
+        return u"kohdassa %1"_s.arg(position);
+    if (position < BoardCells)
+        return u"(rivi %1)"_s.arg(position / BoardColumns + 1);
+    if (position < r.answerStart)
+        return u"(aihe)"_s;
+    return u"(vastauksen %1. merkki)"_s.arg(position - r.answerStart + 1);
+}
+
 // Why a character may not stand in a puzzle text; empty when it may. "_" is the gap of a board
 // or an answer, a space the gap of a bonus topic (where "_" ends the topic); a control
-// character never gets this far (its line is no text).
-QString characterProblem(QChar c, bool spaceAllowed, qsizetype position)
+// character never gets this far in a file (its line is no text).
+QString characterProblem(const Record& r, QChar c, bool spaceAllowed, qsizetype position)
 {
     if (isGameLetter(c) || isShownCharacter(c) || (c == u' ' && spaceAllowed) || (c == u'_' && !spaceAllowed))
         return {};
-    const QString at = QString::number(position);
+    const QString at = place(r, position);
     if (c == u' ')
-        return u"välilyönti kohdassa %1 (väli kirjoitetaan \"_\")"_s.arg(at);
+        return u"välilyönti %1 (väli kirjoitetaan \"_\")"_s.arg(at);
     if (c.isLower())
-        return u"pieni kirjain \"%1\" kohdassa %2"_s.arg(c, at);
+        return u"pieni kirjain \"%1\" %2"_s.arg(c, at);
     if (c.isLetter())
-        return u"vieras merkki \"%1\" kohdassa %2"_s.arg(c, at);
+        return u"vieras merkki \"%1\" %2"_s.arg(c, at);
     const QString code = QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0');
-    return u"merkki U+%1 kohdassa %2 ei näy laudalla"_s.arg(code, at);
+    return u"merkki U+%1 %2 ei näy laudalla"_s.arg(code, at);
 }
 
-QString firstCharacterProblem(const QString& text, qsizetype offset, bool spaceAllowed)
+QString firstCharacterProblem(const Record& r, const QString& text, qsizetype offset, bool spaceAllowed)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QString problem = characterProblem(text[i], spaceAllowed, offset + i);
+        const QString problem = characterProblem(r, text[i], spaceAllowed, offset + i);
         if (!problem.isEmpty())
             return problem;
     }
@@ -79,9 +92,9 @@ QString firstCharacterProblem(const QString& text, qsizetype offset, bool spaceA
 
 QString charactersRule(const Record& r)
 {
-    QString problem = firstCharacterProblem(r.board, 0, false);
+    QString problem = firstCharacterProblem(r, r.board, 0, false);
     if (problem.isEmpty())
-        problem = firstCharacterProblem(r.answer, r.answerStart, false);
+        problem = firstCharacterProblem(r, r.answer, r.answerStart, false);
     return problem;
 }
 
@@ -156,7 +169,7 @@ QString topicRule(const Record& r)
         return u"bonusaihe puuttuu kohdasta 53"_s;
     if (r.topic.size() > BonusTopicMax)
         return u"bonusaihe on yli 16 merkkiä: \"%1\""_s.arg(r.text.mid(BonusTopicStart, BonusTopicMax + 1));
-    return firstCharacterProblem(r.topic, BonusTopicStart, true);
+    return firstCharacterProblem(r, r.topic, BonusTopicStart, true);
 }
 
 QString paddingRule(const Record& r)
@@ -196,15 +209,15 @@ QStringList givenLettersRule(const Record& r)
 QStringList answerGapsRule(const Record& r)
 {
     const QString& a = r.answer;
-    const auto at = [&r](qsizetype i) { return QString::number(r.answerStart + i); };
+    const auto at = [&r](qsizetype i) { return place(r, r.answerStart + i); };
     QStringList messages;
     if (isGap(a.front()))
-        messages.append(u"vastaus alkaa välillä \"_\" kohdassa %1"_s.arg(at(0)));
+        messages.append(u"vastaus alkaa välillä \"_\" %1"_s.arg(at(0)));
     if (a.size() > 1 && isGap(a.back()))
-        messages.append(u"vastaus päättyy väliin \"_\" kohdassa %1"_s.arg(at(a.size() - 1)));
+        messages.append(u"vastaus päättyy väliin \"_\" %1"_s.arg(at(a.size() - 1)));
     for (qsizetype i = 1; i < a.size(); ++i) {
         if (isGap(a[i - 1]) && isGap(a[i])) {
-            messages.append(u"vastauksessa on kaksi väliä \"_\" peräkkäin kohdassa %1"_s.arg(at(i - 1)));
+            messages.append(u"vastauksessa on kaksi väliä \"_\" peräkkäin %1"_s.arg(at(i - 1)));
             break;
         }
     }
@@ -237,8 +250,10 @@ QStringList single(const Record& r)
     return message.isEmpty() ? QStringList() : QStringList{message};
 }
 
-constexpr std::array<Rule, 6> commonRules = {single<charactersRule>, answerGapsRule,  single<answerLettersRule>,
-                                             single<boardLettersRule>, single<centringRule>, single<wholeWordsRule>};
+// The rules of what the game can show, then the tidiness of the rows.
+constexpr std::array<Rule, 5> showingRules = {single<charactersRule>, answerGapsRule, single<answerLettersRule>,
+                                              single<boardLettersRule>, single<wholeWordsRule>};
+constexpr std::array<Rule, 1> tidinessRules = {single<centringRule>};
 constexpr std::array<Rule, 4> bonusRules = {single<separatorRule>, single<topicRule>, single<paddingRule>,
                                             givenLettersRule};
 
@@ -260,10 +275,11 @@ qsizetype maximumLength(RecordKind kind)
     return minimumLength(kind) - 1 + AnswerMax;
 }
 
-Record parseRecord(const QString& line, RecordKind kind)
+Record parseRecord(const QString& line, RecordKind kind, Places places)
 {
     Record r;
     r.kind = kind;
+    r.places = places;
     r.text = line;
     r.board = line.left(BoardCells);
     r.answerStart = minimumLength(kind) - 1;
@@ -273,9 +289,10 @@ Record parseRecord(const QString& line, RecordKind kind)
     return r;
 }
 
-QStringList checkRecord(const QString& line, RecordKind kind)
+namespace {
+QStringList recordProblems(const QString& line, RecordKind kind, Places places, bool tidiness)
 {
-    const Record record = parseRecord(line, kind);
+    const Record record = parseRecord(line, kind, places);
     QStringList messages;
     const QString length = lengthRule(record);
     if (!length.isEmpty())
@@ -284,8 +301,36 @@ QStringList checkRecord(const QString& line, RecordKind kind)
         return messages; // too short to take apart
     if (kind == RecordKind::Bonus)
         apply(bonusRules, record, messages);
-    apply(commonRules, record, messages);
+    apply(showingRules, record, messages);
+    if (tidiness)
+        apply(tidinessRules, record, messages);
     return messages;
+}
+} // namespace
+
+QStringList checkRecord(const QString& line, RecordKind kind)
+{
+    return recordProblems(line, kind, Places::Line, true);
+}
+
+QStringList showingProblems(const QString& line, RecordKind kind)
+{
+    return recordProblems(line, kind, Places::Fields, false);
+}
+
+QString answerKey(const QString& line, RecordKind kind)
+{
+    return line.mid(minimumLength(kind) - 1).replace(u'_', u' ');
+}
+
+int sameAnswerLine(const QStringList& lines, RecordKind kind, const QString& line)
+{
+    const QString key = answerKey(line, kind);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].size() >= minimumLength(kind) && answerKey(lines[i], kind) == key)
+            return int(i) + 1;
+    }
+    return 0;
 }
 
 } // namespace kp::check

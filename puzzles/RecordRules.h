@@ -1,0 +1,40 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace kp::check {
+
+enum class RecordKind { Regular, Bonus };
+
+// How a finding names the place of a character: by its position in the line, for someone who
+// reads the file, or by the field of the puzzle editor where it was typed.
+enum class Places { Line, Fields };
+
+// A record line as the rules see it. Fields are the stored text ("_" between words).
+struct Record {
+    RecordKind kind = RecordKind::Regular;
+    QString text;
+    QString board;            // positions 0..51
+    qsizetype answerStart = 0; // 52 for a regular record, 73 for a bonus record
+    QString answer;           // from answerStart to the end
+    QString topic;            // bonus only: from 53 to the first later "_"
+    Places places = Places::Line;
+};
+
+Record parseRecord(const QString& line, RecordKind kind, Places places = Places::Line);
+// Shortest and longest sound record of a kind: board, layout and 1..52 answer characters.
+qsizetype minimumLength(RecordKind kind);
+qsizetype maximumLength(RecordKind kind);
+// What is wrong with one record line; empty when it is sound.
+QStringList checkRecord(const QString& line, RecordKind kind);
+// What would keep the game from showing a record that the editor has built as it was meant: every
+// rule but the centring of the rows, whose spaces the editor keeps as typed. Places are fields.
+QStringList showingProblems(const QString& line, RecordKind kind);
+
+// The answer of a record as the player reads it, spaces between words: two records with the same
+// one are the same puzzle.
+QString answerKey(const QString& line, RecordKind kind);
+// The first of `lines` (from 1) that holds the same puzzle as `line`; 0 when none does.
+int sameAnswerLine(const QStringList& lines, RecordKind kind, const QString& line);
+
+} // namespace kp::check
