@@ -1,6 +1,7 @@
 #include "puzzles/RecordRules.h"
 
 #include "puzzles/Records.h"
+#include "puzzles/TextFile.h"
 
 #include <algorithm>
 #include <array>
@@ -49,6 +50,11 @@ bool isShownCharacter(QChar c)
     return c.isPrint() && !c.isSpace() && !c.isLetter() && c != u'_';
 }
 
+QString codeOf(QChar c)
+{
+    return u"U+"_s + QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0');
+}
+
 // The place of the character at `position` of the line: "kohdassa 57" in the file, or the
 // field it was typed in, "(rivi 2)", "(aihe)", "(vastauksen 5. merkki)".
 QString place(const Record& r, qsizetype position)
@@ -76,8 +82,7 @@ QString characterProblem(const Record& r, QChar c, bool spaceAllowed, qsizetype 
         return u"pieni kirjain \"%1\" %2"_s.arg(c, at);
     if (c.isLetter())
         return u"vieras merkki \"%1\" %2"_s.arg(c, at);
-    const QString code = QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0');
-    return u"merkki U+%1 %2 ei näy laudalla"_s.arg(code, at);
+    return u"merkki %1 %2 ei näy laudalla"_s.arg(codeOf(c), at);
 }
 
 QString firstCharacterProblem(const Record& r, const QString& text, qsizetype offset, bool spaceAllowed)
@@ -90,8 +95,22 @@ QString firstCharacterProblem(const Record& r, const QString& text, qsizetype of
     return {};
 }
 
+// A character that Windows-1252 cannot hold could never be stored in the file.
+QString unstorableRule(const Record& r)
+{
+    const QChar bad = firstUnencodable(r.text);
+    if (bad.isNull())
+        return {};
+    const QString at = place(r, r.text.indexOf(bad));
+    if (bad.isSurrogate() || !bad.isPrint())
+        return u"merkki %1 %2 ei kuulu Windows-1252-merkistöön"_s.arg(codeOf(bad), at);
+    return u"merkki \"%1\" (%2) %3 ei kuulu Windows-1252-merkistöön"_s.arg(bad, codeOf(bad), at);
+}
+
 QString charactersRule(const Record& r)
 {
+    if (QString problem = unstorableRule(r); !problem.isEmpty())
+        return problem;
     QString problem = firstCharacterProblem(r, r.board, 0, false);
     if (problem.isEmpty())
         problem = firstCharacterProblem(r, r.answer, r.answerStart, false);
