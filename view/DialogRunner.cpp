@@ -36,8 +36,9 @@ int DialogRunner::run(QDialog& dialog)
     if (closing_)
         return QDialog::Rejected;
     dialog.setWindowModality(Qt::NonModal);
-    if (running_++ == 0)
+    if (running_.isEmpty())
         qApp->installEventFilter(this);
+    running_.append(&dialog);
     QEventLoop loop;
     int result = QDialog::Rejected;
     const auto done = connect(&dialog, &QDialog::finished, &loop, [&](int r) {
@@ -50,7 +51,8 @@ int DialogRunner::run(QDialog& dialog)
     if (!closing_)
         loop.exec();
     disconnect(done);
-    if (--running_ == 0)
+    running_.removeOne(&dialog);
+    if (running_.isEmpty())
         qApp->removeEventFilter(this);
     return closing_ ? int(QDialog::Rejected) : result;
 }
@@ -60,6 +62,7 @@ void DialogRunner::message(const QString& title, const QString& text)
     if (closing_)
         return;
     QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, main_);
+    box->setWindowFlag(Qt::WindowStaysOnTopHint); // above the about dialog too
     run(*box);
     delete box;
 }
@@ -70,6 +73,7 @@ bool DialogRunner::ask(const QString& title, const QString& question)
         return false;
     QPointer<QMessageBox> box =
         new QMessageBox(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No, main_);
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
     box->button(QMessageBox::Yes)->setText(QStringLiteral("Kyllä"));
     box->button(QMessageBox::No)->setText(QStringLiteral("Ei"));
     box->setDefaultButton(QMessageBox::No);
@@ -88,13 +92,14 @@ void DialogRunner::closeAll()
         }
 }
 
-// While a dialog runs, the main window and its menus ignore clicks and keys; its close box still works.
+// While a dialog runs, only it (and the lists it drops down) takes clicks and keys: the other
+// windows ignore them. Their close boxes still work.
 bool DialogRunner::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!isUserInput(event->type()) || !watched->isWidgetType())
+    if (!isUserInput(event->type()) || !watched->isWidgetType() || running_.isEmpty())
         return false;
-    const QWidget* w = static_cast<QWidget*>(watched);
-    return w->window() == main_;
+    const QWidget* window = static_cast<QWidget*>(watched)->window();
+    return window != running_.back() && window->windowType() != Qt::Popup && window->windowType() != Qt::ToolTip;
 }
 
 } // namespace kp

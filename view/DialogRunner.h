@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QObject>
 
 class QDialog;
@@ -9,8 +10,9 @@ namespace kp {
 // Runs the game's modal dialogs and message boxes. Each call returns when its dialog closes,
 // like QDialog::exec, but without Qt's application modality: a window that Qt marks as blocked
 // by a modal dialog never receives the window manager's close request, and closing the main
-// window must end the program at any moment. Instead the main window ignores the user's input
-// while a dialog runs. Once the program is closing, no dialog opens any more.
+// window must end the program at any moment. Instead, while a dialog runs, every other window of
+// the game (the main window, the editor, the about dialog) ignores the user's input, so nothing
+// starts again underneath it. Once the program is closing, no dialog opens any more.
 class DialogRunner final : public QObject {
     Q_OBJECT
 public:
@@ -32,7 +34,7 @@ protected:
 
 private:
     QWidget* main_;
-    int running_ = 0;
+    QList<QDialog*> running_; // the innermost last
     bool closing_ = false;
 };
 
