@@ -1,4 +1,6 @@
 #include "game/GameWindows.h"
+#include "shell/Links.h"
+#include "shell/PageOpener.h"
 #include "view/DialogRunner.h"
 #include <QCoreApplication>
 #include <QDateTime>
@@ -18,10 +20,12 @@ GameWindows::GameWindows()
     rules_ = std::make_unique<RulesViewer>(form1_.get());
     form1_->onAbout = [this] { dialogs(); form5_->show(); };
     form1_->afterSync = [this] {
-        if (game_.form2().visible)
+        if (game_.form2().visible || game_.form4().visible())
             dialogs();
         if (form2_)
             form2_->sync();
+        if (form4_)
+            form4_->sync();
     };
     // The six dialogs follow the main window in their fixed order as soon as it is on the
     // screen, so the players see the game at once; then the sound output opens.
@@ -38,8 +42,9 @@ void GameWindows::dialogs()
     form2_ = new TForm2(game_, form1_.get());
     form2_->onChange = [this] { form1_->sync(); };
     form3_ = new TForm3(game_, form1_.get());
-    form4_ = new TForm4(form1_.get());
-    form5_ = new TForm5(form1_.get());
+    form4_ = new TForm4(game_.editor(), form1_.get());
+    form4_->onChange = [this] { form1_->sync(); };
+    form5_ = new TForm5(form1_.get(), [this](const QString& page) { open(page); });
     form6_ = new TForm6(game_, form1_.get());
     form7_ = new TForm7(form1_.get(), [this] { game_.resultDialogCreated(); });
 }
@@ -106,9 +111,12 @@ void GameWindows::sleep(int ms)
     QThread::msleep(static_cast<unsigned long>(ms));
 }
 
+// The rules go to the desktop's text viewer (or the game's own window); pages to its browser.
 void GameWindows::open(const QString& target)
 {
-    if (const QString error = rules_->open(target); !error.isEmpty())
+    const QString error = target == rulesFile() ? rules_->open(target)
+                                                : openPage(target, [](const QUrl& url) { return QDesktopServices::openUrl(url); });
+    if (!error.isEmpty())
         message(error);
 }
 

@@ -197,7 +197,7 @@ void TForm1::buildMenu()
     net1_ = item(settings, "net1", QStringLiteral("&Äänet"), [this] { game_.net1Click(); });
     for (QAction* a : {Nopeattietokoneet1_, net1_})
         a->setCheckable(true);
-    item(peli, "Listehtv1", QStringLiteral("&Lisää tehtävä..."), [] {});
+    item(peli, "Listehtv1", QStringLiteral("&Lisää tehtävä..."), [this] { game_.Listehtv1Click(); });
     peli->addSeparator()->setObjectName(QStringLiteral("N1"));
     item(peli, "Lopeta1", QStringLiteral("L&opeta"), [this] { close(); });
 
@@ -205,7 +205,7 @@ void TForm1::buildMenu()
     ohje->setObjectName(QStringLiteral("Ohje1"));
     item(ohje, "Snnt1", QStringLiteral("&Säännöt..."), [this] { game_.Snnt1Click(); });
     ohje->addSeparator()->setObjectName(QStringLiteral("N2"));
-    item(ohje, "Kuurasoft1", QStringLiteral("&Kuurasoft internet..."), [] {});
+    item(ohje, "Kuurasoft1", QStringLiteral("&Kuurasoft internet..."), [this] { game_.Kuurasoft1Click(); });
     ohje->addSeparator()->setObjectName(QStringLiteral("N3"));
     item(ohje, "Tietoja1", QStringLiteral("&Tietoja..."), [this] {
         if (onAbout)

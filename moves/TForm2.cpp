@@ -5,7 +5,6 @@
 #include "view/Placement.h"
 #include "view/Widgets.h"
 #include <QPushButton>
-#include <QScreen>
 
 namespace kp {
 
@@ -72,14 +71,7 @@ void TForm2::sync()
 void TForm2::FormShow()
 {
     show();
-    QPoint at = main_->frameGeometry().topLeft() + QPoint(40, 277);
-    if (const QScreen* screen = main_->screen()) {
-        const QRect area = screen->availableGeometry();
-        const QSize frame = frameGeometry().size();
-        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())));
-        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
-    }
-    move(at);
+    placeOnScreen(this, main_->frameGeometry().topLeft() + QPoint(40, 277));
     raise();
     activateWindow();
     MaskEdit1_->setFocus();

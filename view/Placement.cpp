@@ -23,4 +23,20 @@ void centreOnScreen(QWidget* window)
     window->move(corner + (window->isVisible() ? window->pos() - window->frameGeometry().topLeft() : QPoint()));
 }
 
+QPoint keptWithin(const QRect& available, QPoint at, QSize frame)
+{
+    const int x = std::clamp(at.x(), available.left(), std::max(available.left(), available.right() + 1 - frame.width()));
+    const int y = std::clamp(at.y(), available.top(), std::max(available.top(), available.bottom() + 1 - frame.height()));
+    return {x, y};
+}
+
+void placeOnScreen(QWidget* window, QPoint at)
+{
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    const QPoint corner = keptWithin(screen->availableGeometry(), at, window->frameGeometry().size());
+    window->move(corner + window->pos() - window->frameGeometry().topLeft());
+}
+
 } // namespace kp

@@ -15,4 +15,10 @@ QPoint centredWithin(const QRect& available, QSize frame);
 // Places a top-level window so, by its frame once it is shown.
 void centreOnScreen(QWidget* window);
 
+// Where a window of `frame` size that wants its corner at `at` goes: as near there as the free
+// area allows, never with its top or left edge off it.
+QPoint keptWithin(const QRect& available, QPoint at, QSize frame);
+// Moves a shown top-level window's frame to `at` on its screen, kept within the free area.
+void placeOnScreen(QWidget* window, QPoint at);
+
 } // namespace kp

@@ -135,7 +135,7 @@ TEST(View, theSixDialogsFollowTheMainWindowWithTheirCaptionsAndSizes)
     windows.dialogs();
     const std::tuple<const char*, QString, QSize> dialogs[] = {
         {"Form2", QStringLiteral("Arvaa tehtävä"), {383, 72}},      {"Form3", QStringLiteral("Uusi peli"), {440, 370}},
-        {"Form4", QStringLiteral("Lisää tehtävä"), {289, 340}},     {"Form5", QStringLiteral("Tietoja Kiepurasta"), {338, 265}},
+        {"Form4", QStringLiteral("Lisää tehtävä"), {573, 340}},     {"Form5", QStringLiteral("Tietoja Kiepurasta"), {338, 265}},
         {"Form6", QStringLiteral("Ranking lista"), {320, 213}},     {"Form7", QStringLiteral("Kiepura 2001"), {267, 295}},
     };
     QStringList order;
