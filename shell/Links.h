@@ -12,6 +12,11 @@ struct Credit {
     const char16_t* page;
 };
 
+inline QString rulesFile()
+{
+    return QStringLiteral("säännöt.txt");
+}
+
 inline QString makerPage()
 {
     return QStringLiteral("sivut/kuurasoft.html");

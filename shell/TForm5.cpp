@@ -1,5 +1,8 @@
 #include "game/Colours.h"
 #include "shell/TForm5.h"
+#include "shell/Links.h"
+#include "shell/PageOpener.h"
+#include "view/ClickLabel.h"
 #include "view/Pictures.h"
 #include "view/Widgets.h"
 #include <QPlainTextEdit>
@@ -17,15 +20,17 @@ const char16_t* const Notes[] = {
 };
 } // namespace
 
-TForm5::TForm5(QWidget* parent)
-    : FixedDialog(parent, "Form5", QStringLiteral("Tietoja Kiepurasta"), QSize(338, 265), colour::Green)
+TForm5::TForm5(QWidget* parent, std::function<void(const QString&)> open)
+    : FixedDialog(parent, "Form5", QStringLiteral("Tietoja Kiepurasta"), QSize(338, 265), colour::Green),
+      open_(std::move(open))
 {
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setFont(courier(27, true));
-    auto* logo = new QLabel(this);
+    auto* logo = new ClickLabel(this);
     logo->setObjectName(QStringLiteral("Image1"));
     logo->setGeometry(2, 2, 197, 205);
     logo->setAlignment(Qt::AlignCenter);
+    link(logo, makerPage());
 
     auto* memo = new QPlainTextEdit(this);
     memo->setObjectName(QStringLiteral("Memo1"));
@@ -48,13 +53,24 @@ TForm5::TForm5(QWidget* parent)
     paintText(heading, colour::White);
     Label2_ = makeLabel(this, "Label2", QRect(281, 208, 56, 18), courier(11, true), Qt::AlignLeft | Qt::AlignVCenter);
     paintText(Label2_, colour::Lime);
-    const char* credits[] = {"Label3", "Label4"};
-    const char16_t* names[] = {u"- Puzzle-Pekka", u"- Vihje-Vilma"};
-    for (int k = 0; k < 2; ++k) {
-        QLabel* l = makeLabel(this, credits[k], QRect(2, 228 + 20 * k, 300, 18), courier(11, true), Qt::AlignLeft | Qt::AlignVCenter);
-        l->setText(QString::fromUtf16(names[k]));
+    const char* names[] = {"Label3", "Label4"};
+    for (std::size_t k = 0; k < Credits.size(); ++k) {
+        auto* l = new ClickLabel(this);
+        l->setObjectName(QString::fromLatin1(names[k]));
+        l->setGeometry(2, 228 + 20 * int(k), 200, 18);
+        l->setFont(courier(11, true));
+        l->setText(QString::fromUtf16(Credits[k].line));
         paintText(l, colour::White);
+        link(l, QString::fromUtf16(Credits[k].page));
     }
+}
+
+void TForm5::link(ClickLabel* label, const QString& page)
+{
+    label->onClick = [this, page] {
+        if (open_)
+            open_(page);
+    };
 }
 
 void TForm5::showEvent(QShowEvent* event)
@@ -64,6 +80,11 @@ void TForm5::showEvent(QShowEvent* event)
     if (logo->pixmap().isNull())
         logo->setPixmap(Pictures::instance().svg(QStringLiteral("logo"), QSize(197, 205), devicePixelRatioF()));
     Label2_->setText(QStringLiteral("Ver:1.3"));
+    // The addresses are those of the data folder in use.
+    findChild<QLabel*>(QStringLiteral("Image1"))->setToolTip(pageAddress(makerPage()).toString());
+    const char* names[] = {"Label3", "Label4"};
+    for (std::size_t k = 0; k < Credits.size(); ++k)
+        findChild<QLabel*>(QString::fromLatin1(names[k]))->setToolTip(pageAddress(QString::fromUtf16(Credits[k].page)).toString());
     FixedDialog::showEvent(event);
 }
 

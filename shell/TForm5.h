@@ -1,19 +1,26 @@
 #pragma once
 #include "view/FixedDialog.h"
 #include <QLabel>
+#include <functional>
 
 namespace kp {
 
-// "Tietoja Kiepurasta": the logo, a few words from the maker and the version.
+class ClickLabel;
+
+// "Tietoja Kiepurasta": the logo, a few words from the maker and the version. The logo opens the
+// maker's page, each credit line its contributor's page, through `open`.
 class TForm5 final : public FixedDialog {
     Q_OBJECT
 public:
-    explicit TForm5(QWidget* parent);
+    TForm5(QWidget* parent, std::function<void(const QString&)> open);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void link(ClickLabel* label, const QString& page);
+
+    std::function<void(const QString&)> open_;
     QLabel* Label2_ = nullptr;
 };
 

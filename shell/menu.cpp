@@ -23,7 +23,7 @@ void Game::Nopeattietokoneet1Click()
 // The rules open with the desktop's own text viewer, or in the game's own window where it has none.
 void Game::Snnt1Click()
 {
-    ports.shell.open(QStringLiteral("säännöt.txt"));
+    ports.shell.open(rulesFile());
 }
 
 void Game::Kuurasoft1Click()
