@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -110,6 +111,31 @@ TEST(View, aClickOnAnActiveTileReachesTheGame)
     EXPECT_EQ(w.find<QLabel>("Label36")->text(), QStringLiteral("K 2"));
     const QImage image = w.grab();
     EXPECT_EQ(at(image, 8 + 46 + 28 * 3 + 2, 8 + 3 + 33 + 2), QColor(0xFFFFFF)) << "the found K is lit white";
+}
+
+// The menu asks the game each time it opens: "&Uusi..." follows the game's rule in the real menu.
+TEST(View, openingPeliOffersUusiOnlyWhenANewGameMayStart)
+{
+    Window w;
+    w.form.show();
+    auto* peli = w.form.menuBar()->findChild<QMenu*>(QStringLiteral("Peli1"));
+    QAction* uusi = peli->findChild<QAction*>(QStringLiteral("Uusi1"));
+    ASSERT_NE(uusi, nullptr);
+    const auto open = [&] {
+        Q_EMIT peli->aboutToShow();
+        return uusi->isEnabled();
+    };
+    EXPECT_TRUE(open()) << "at start-up";
+    w.t.start();
+    Game& g = w.t.game();
+    GameRig(g).setTimer(TimerId::plpyorita, true);
+    EXPECT_FALSE(open()) << "during a spin";
+    GameRig(g).state().shown = g.state().lettercount;
+    EXPECT_TRUE(open()) << "the whole answer is shown";
+    GameRig(g).state().shown = 0;
+    GameRig(g).setTimer(TimerId::plpyorita, false);
+    GameRig(g).state().iscpu[g.state().player] = true;
+    EXPECT_FALSE(open()) << "a computer's turn";
 }
 
 TEST(View, theMenuHasEveryItemInOrder)
