@@ -3,6 +3,7 @@
 #include "puzzles/PuzzleEditor.h"
 #include "stage/Board.h"
 #include "stage/BoardView.h"
+#include "view/ListFit.h"
 #include "view/Placement.h"
 #include "view/Widgets.h"
 #include <QButtonGroup>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 
@@ -41,6 +43,11 @@ constexpr QPoint ScreenPlace{211, 143};
 constexpr QRect PreviewRect{293, 44, 270, 135};
 constexpr int RowTops[4] = {44, 76, 108, 140};
 const QString FieldStyle = QStringLiteral("QLineEdit { background: #0000ff; color: white; border: none; }");
+const QString TopicStyle = QStringLiteral(
+    "QComboBox { background: #0000ff; color: white; border: 1px solid #000080; padding-left: 2px; combobox-popup: 0; }"
+    "QComboBox:disabled { background: #7f7fbf; color: #e6e6e6; }"
+    "QComboBox QAbstractItemView { background: #0000ff; color: white; selection-background-color: #00ff00;"
+    " selection-color: black; }");
 
 QLabel* boldLabel(QWidget* parent, const char* name, QPoint at, const QString& text)
 {
@@ -115,7 +122,8 @@ void TForm4::buildLists()
     topics->setObjectName(QStringLiteral("ComboBox1"));
     topics->setGeometry(76, 220, 205, 31);
     topics->setFont(courier(20, true));
-    topics->setStyleSheet(QStringLiteral("QComboBox { background: #0000ff; color: white; }"));
+    topics->setStyleSheet(TopicStyle);
+    keepEntriesWhole(topics);
     combos_[0] = topics;
     edits_[5] = makeField(this, 6, QRect(76, 220, 205, 31));
     connect(edits_[5], &QLineEdit::textEdited, this,
@@ -198,13 +206,15 @@ void TForm4::sync()
         hide();
 }
 
-// At its place on the screen, kept within the free area; the first row takes the keys.
+// At its place on the screen, kept within the free area; the first row takes the keys. A window
+// not yet shown is placed by its frame's corner; once the window manager has framed it, it is
+// kept within the screen by its real frame.
 void TForm4::FormShow()
 {
+    if (const QScreen* screen = this->screen())
+        move(keptWithin(screen->availableGeometry(), ScreenPlace, size()));
     show();
-    placeOnScreen(this, ScreenPlace);
-    // The frame is known once the window manager has framed the dialog.
-    QTimer::singleShot(0, this, [this] { placeOnScreen(this, ScreenPlace); });
+    QTimer::singleShot(0, this, [this] { placeOnScreen(this, frameGeometry().topLeft()); });
     raise();
     activateWindow();
     field(1)->setFocus();

@@ -44,9 +44,10 @@ TEST(Menu, fastComputersWarnWhenSwitchedOnOnly)
     EXPECT_EQ(host.messages.size(), 1);
 }
 
-TEST(Menu, theRulesOpenWithTheDesktop)
+TEST(Menu, theRulesAndTheMakersPageOpenWithTheDesktop)
 {
     FakeHost host;
     host.game().Snnt1Click();
-    EXPECT_EQ(host.opened, QStringList{QStringLiteral("säännöt.txt")});
+    host.game().Kuurasoft1Click();
+    EXPECT_EQ(host.opened, (QStringList{QStringLiteral("säännöt.txt"), QStringLiteral("sivut/kuurasoft.html")}));
 }
