@@ -7,6 +7,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -144,10 +145,25 @@ QList<RawLine> splitRawLines(const QByteArray& data)
     return lines;
 }
 
+// Each byte stands for one character of its own, so the codec is asked once for all 256 and the
+// files are decoded through that table: far faster than a new decoder for every file.
 QString decodeWindows1252(const QByteArray& bytes)
 {
-    QStringDecoder decoder(Codec);
-    return decoder.decode(bytes);
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            QStringDecoder decoder(Codec);
+            const char byte = char(b);
+            const QString one = decoder.decode(QByteArrayView(&byte, 1));
+            t[std::size_t(b)] = one.size() == 1 ? one.front().unicode() : char16_t(QChar::ReplacementCharacter);
+        }
+        return t;
+    }();
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : bytes)
+        *out++ = QChar(table[uchar(byte)]);
+    return text;
 }
 
 QChar firstUnencodable(const QString& text)
