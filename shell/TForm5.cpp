@@ -67,6 +67,7 @@ TForm5::TForm5(QWidget* parent, std::function<void(const QString&)> open)
 
 void TForm5::link(ClickLabel* label, const QString& page)
 {
+    links_.append({label, page});
     label->onClick = [this, page] {
         if (open_)
             open_(page);
@@ -81,10 +82,8 @@ void TForm5::showEvent(QShowEvent* event)
         logo->setPixmap(Pictures::instance().svg(QStringLiteral("logo"), QSize(197, 205), devicePixelRatioF()));
     Label2_->setText(QStringLiteral("Ver:1.3"));
     // The addresses are those of the data folder in use.
-    findChild<QLabel*>(QStringLiteral("Image1"))->setToolTip(pageAddress(makerPage()).toString());
-    const char* names[] = {"Label3", "Label4"};
-    for (std::size_t k = 0; k < Credits.size(); ++k)
-        findChild<QLabel*>(QString::fromLatin1(names[k]))->setToolTip(pageAddress(QString::fromUtf16(Credits[k].page)).toString());
+    for (const auto& [label, page] : links_)
+        label->setToolTip(pageAddress(page).toString());
     FixedDialog::showEvent(event);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include "view/FixedDialog.h"
 #include <QLabel>
+#include <QList>
+#include <utility>
 #include <functional>
 
 namespace kp {
@@ -21,6 +23,7 @@ private:
     void link(ClickLabel* label, const QString& page);
 
     std::function<void(const QString&)> open_;
+    QList<std::pair<ClickLabel*, QString>> links_; // each link and the page it opens
     QLabel* Label2_ = nullptr;
 };
 
