@@ -6,8 +6,6 @@
 #include "shell/SmokeRun.h"
 #include "view/Pictures.h"
 #include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -66,13 +64,11 @@ int main(int argc, char* argv[])
     const kp::DataFolder data = kp::enterDataFolder(start.dataFolder);
     kp::Pictures::instance().useCacheOfThisProgram();
     kp::GameWindows windows;
+    // Shown, like every message of the game, once the main window is on the screen.
+    if (!data.notFound.isEmpty())
+        windows.game().messages().message(data.notFound);
     windows.form1().show();
     if (start.smoke)
         return kp::runSmoke(windows.form1(), data.folder);
-    if (!data.notFound.isEmpty()) {
-        QTimer::singleShot(0, &windows.form1(), [&] {
-            QMessageBox::warning(&windows.form1(), QStringLiteral("Kiepura 2001"), data.notFound);
-        });
-    }
     return QApplication::exec();
 }

@@ -19,11 +19,16 @@ constexpr SpinPace FastCpuPace{7, 200, true, 9};
 // the letter order, or spin for the first consonant still open.
 void Game::comp()
 {
+    const Entry entry(*this);
+    think(AfterThink::Decide);
+}
+
+void Game::decide()
+{
     // A turn that begins with the whole answer on the board (a human uncovered the last letters
     // and then answered wrong) is solved at once, after the thinking display, as a human would;
     // doing nothing there would leave the game with nobody to move. The test below covers it:
     // no threshold exceeds the letter count.
-    comthink();
     tyhj();
     if (s.shown >= solveThreshold(s.lettercount, s.solveratio[s.player])) {
         cpuSolves();
@@ -66,13 +71,30 @@ void Game::startCpuSpin()
     modelTimer(TimerId::compyorita).setEnabled(true);
 }
 
-// The bubble shows, the window is painted at once, and the one thread waits.
+// The thinking pause: the bubble shows while the pause timer runs; nothing else waits.
 void Game::comthink()
 {
+    const Entry entry(*this);
     form1_.thinkVisible = true;
-    ports.clock.repaintNow();
-    ports.clock.sleep(fastCpu() ? FastThinkMs : ThinkMs);
+    ModelTimer& pause = modelTimer(TimerId::comthink);
+    pause.setInterval(fastCpu() ? FastThinkMs : ThinkMs);
+    pause.setEnabled(true);
+}
+
+void Game::think(AfterThink then)
+{
+    afterThink_ = then;
+    comthink();
+}
+
+void Game::comthinkTimer()
+{
+    modelTimer(TimerId::comthink).setEnabled(false);
     form1_.thinkVisible = false;
+    if (afterThink_ == AfterThink::Decide)
+        decide();
+    else
+        comkirjain(s.Memo5.value(s.cpupick));
 }
 
 void Game::konvok(const QString& text)
@@ -93,8 +115,7 @@ void Game::landCpuSpin()
 {
     if (spinLost())
         return;
-    comthink();
-    comkirjain(s.Memo5.value(s.cpupick));
+    think(AfterThink::CallConsonant);
 }
 
 } // namespace kp

@@ -7,6 +7,7 @@ namespace kp {
 
 void Game::comkirjain(const QString& consonant)
 {
+    const Entry entry(*this);
     s.pickedtext = consonant;
     paivital();
     const int count = strikeAndScan(consonant);
@@ -18,13 +19,13 @@ void Game::comkirjain(const QString& consonant)
 // The vowel panel was never open to the computer: it only gets the window's colour.
 void Game::comkirjain2(const QString& vowel)
 {
+    const Entry entry(*this);
     s.pickedtext = vowel;
     paivital2();
     const int count = strikeAndScan(vowel);
+    panels_.dimVowels();
     settleVowel(vowel, count, fastCpu() ? Cue::sndtaputus2 : Cue::sndTaputus,
                 fastCpu() ? RevealWalk::FastInterval : RevealWalk::Interval);
-    panels_.dimVowels();
-    showRoundScores();
 }
 
 } // namespace kp

@@ -14,7 +14,28 @@ void TimerSet::stopAll()
         t->setEnabled(false);
 }
 
-Game::Game(Ports p) : ports(p), form4_(p.dialogs) {}
+Game::Game(Ports p) : ports(p), form4_(requests_)
+{
+    // A request made outside any handler of the game (the editor's messages) is announced at once.
+    requests_.onRequest = [this] {
+        if (depth_ == 0)
+            settle();
+    };
+}
+
+void Game::settle()
+{
+    if (!requests_.empty())
+        ports.dialogs.requested();
+}
+
+void Game::answer(int id, bool yes)
+{
+    const Entry entry(*this);
+    Request r;
+    if (requests_.take(id, r) && r.then)
+        r.then(yes);
+}
 
 void Game::watchTimers(const std::function<void(TimerId)>& onChange)
 {
@@ -24,6 +45,7 @@ void Game::watchTimers(const std::function<void(TimerId)>& onChange)
 
 void Game::onTimer(TimerId id)
 {
+    const Entry entry(*this);
     // A tick that was already queued when its timer was switched off does nothing.
     if (!timer(id).enabled())
         return;

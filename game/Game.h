@@ -3,6 +3,7 @@
 #include "game/MainWindowModel.h"
 #include "game/NewGameForm.h"
 #include "game/Ports.h"
+#include "game/Requests.h"
 #include "game/Timers.h"
 #include "moves/MoveTimer.h"
 #include "moves/SolveForm.h"
@@ -19,7 +20,8 @@ namespace kp {
 // The whole game: it composes the subsystems (wheel, board and walk, letter panels, move
 // timer), holds the shared state and wires the operations of one subsystem to the next.
 // It runs without a screen: windows, tests and tools read it through const access and act
-// on it only through its handlers.
+// on it through its handlers. A handler never waits: a dialog it needs is a request the host
+// opens after the handler has returned, and the answer comes back through `answer`.
 class Game {
 public:
     explicit Game(Ports ports);
@@ -41,6 +43,18 @@ public:
     const RevealWalk& walk() const { return walk_; }
     const LetterPanels& panels() const { return panels_; }
     const MoveTimer& moveTimer() const { return moveTimer_; }
+
+    // The dialogs and message boxes the game has asked for, the newest on top. While one is
+    // open the main window, the solve dialog and the editor take no input.
+    const RequestStack& requests() const { return requests_; }
+    bool modal() const { return !requests_.empty(); }
+    // The answer to the top request `id` (OK or Yes: true); an answer to a request that is no
+    // longer on top does nothing.
+    void answer(int id, bool yes);
+    // A message of the host's own (a page that could not be opened), shown like the game's.
+    Messages& messages() { return requests_; }
+    // True while a handler of the game is running: no dialog may open then.
+    bool inHandler() const { return depth_ > 0; }
 
     const ModelTimer& timer(TimerId id) const { return timers_[id]; }
     // Windows and hosts mirror the timers: `onChange` runs after every change of one.
@@ -104,6 +118,7 @@ public:
     // Computer
     void comp();
     void comthink();
+    void comthinkTimer(); // the thinking pause is over
     void konvok(const QString& text);
     void compyoritaTimer();
     void comkirjain(const QString& consonant);
@@ -122,8 +137,33 @@ public:
 private:
     friend class GameRig;
 
+    // Marks a handler of the game on the stack. When the outermost one returns, the host
+    // learns of the requests it made.
+    class Entry {
+    public:
+        explicit Entry(Game& g) : g_(g) { ++g_.depth_; }
+        ~Entry()
+        {
+            if (--g_.depth_ == 0)
+                g_.settle();
+        }
+        Entry(const Entry&) = delete;
+        Entry& operator=(const Entry&) = delete;
+
+    private:
+        Game& g_;
+    };
+    void settle();
+    // What the computer does once its thinking pause is over.
+    enum class AfterThink { Decide, CallConsonant };
+    void think(AfterThink then);
+    void decide();
+    void endBonusRound(bool won);
+    void openMoveButtons();
+
     ModelTimer& modelTimer(TimerId id) { return timers_[id]; }
     void stopOldGame();
+    void startNewGame();
     void startWalk(int interval);
     void endWalk();
     void landSpin();
@@ -139,7 +179,7 @@ private:
     void openTimedSolve();
     void closeSolveDialog();
     void showTotals();
-    void showResult(const QString& next);
+    void showResult(const QString& next, std::function<void()> then);
     void drawPrize(const QStringList& prizes);
     int bonusPlayer() const;
     void enterRanking(const QString& name, int points);
@@ -158,6 +198,9 @@ private:
     void buildAnswerAndTemplate(int from); // the answer starts at `from`
 
     Ports ports;
+    RequestStack requests_;
+    int depth_ = 0;
+    AfterThink afterThink_ = AfterThink::Decide;
     GameState s;
     MainWindowModel form1_;
     SolveForm form2_;
@@ -179,6 +222,7 @@ inline constexpr std::array<TimerSpec, TimerCount> Timers{{
     {TimerId::compyorita, "compyorita", 1, &Game::compyoritaTimer},
     {TimerId::gautim, "gautim", 500, &Game::gautimTimer},
     {TimerId::aika, "aika", 1000, &Game::aikaTimer},
+    {TimerId::comthink, "comthink", 900, &Game::comthinkTimer},
 }};
 
 // The handlers are not compared with nullptr here: GCC's UndefinedBehaviorSanitizer build refuses

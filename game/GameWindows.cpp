@@ -2,15 +2,17 @@
 #include "shell/Links.h"
 #include "shell/PageOpener.h"
 #include "view/DialogRunner.h"
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
-#include <QDir>
+#include <QMessageBox>
 #include <QStandardPaths>
-#include <QEventLoop>
-#include <QThread>
+#include <cstdio>
 
 namespace kp {
+
+namespace {
+const QString Title = QStringLiteral("Kiepura 2001");
+}
 
 GameWindows::GameWindows()
     : chance_([] { return quint64(QDateTime::currentMSecsSinceEpoch()); }),
@@ -19,6 +21,7 @@ GameWindows::GameWindows()
     form1_ = std::make_unique<TForm1>(game_);
     rules_ = std::make_unique<RulesViewer>(form1_.get());
     form1_->onAbout = [this] { dialogs(); form5_->show(); };
+    form1_->onClose = [this] { closing(); };
     form1_->afterSync = [this] {
         if (game_.form2().visible || game_.form4().visible())
             dialogs();
@@ -26,12 +29,18 @@ GameWindows::GameWindows()
             form2_->sync();
         if (form4_)
             form4_->sync();
+        if (form6_ && form6_->isVisible())
+            form6_->sync();
+        openRequests();
     };
     // The six dialogs follow the main window in their fixed order as soon as it is on the
-    // screen, so the players see the game at once; then the sound output opens.
+    // screen, so the players see the game at once; then the sound output opens, and whatever
+    // the game has asked for meanwhile (a message about the settings) is shown above it.
     form1_->onFirstPaint = [this] {
         dialogs();
         sound_.open();
+        ready_ = true;
+        openRequests();
     };
 }
 
@@ -51,34 +60,72 @@ void GameWindows::dialogs()
 
 GameWindows::~GameWindows() = default;
 
-// The screen shows the game as it is before anything blocks.
-bool GameWindows::execNewGame()
+void GameWindows::requested()
 {
-    form1_->sync();
-    dialogs();
-    return form3_->run(form1_->dialogRunner());
+    if (game_.inHandler())
+        ++requestsInsideHandlers_;
+    openRequests();
 }
 
-void GameWindows::execResult()
+// The top request opens once the main window is on the screen and no handler of the game
+// runs; the ones under it are already open below it.
+void GameWindows::openRequests()
 {
-    form1_->sync();
+    if (!ready_ || opening_ || !form1_ || game_.inHandler() || form1_->dialogRunner().closing())
+        return;
+    const Request* top = game_.requests().top();
+    if (!top || open_.contains(top->id))
+        return;
+    opening_ = true;
+    form1_->sync(); // the screen shows the game as it is when the dialog comes up
     dialogs();
-    form7_->fill(game_.form7());
-    form1_->dialogRunner().run(*form7_);
+    openRequest(*top);
+    opening_ = false;
 }
 
-void GameWindows::execRanking()
+void GameWindows::openRequest(const Request& r)
 {
-    form1_->sync();
-    dialogs();
-    form6_->sync();
-    form1_->dialogRunner().run(*form6_);
+    const int id = r.id;
+    open_.append(id);
+    DialogRunner& runner = form1_->dialogRunner();
+    const auto done = [this, id](bool yes) { answered(id, yes); };
+    switch (r.kind) {
+    case RequestKind::NewGame:
+        form3_->open(runner, done);
+        break;
+    case RequestKind::Result:
+        form7_->fill(game_.form7());
+        runner.open(*form7_, [done](int) { done(true); });
+        break;
+    case RequestKind::Ranking:
+        form6_->sync();
+        runner.open(*form6_, [done](int) { done(true); });
+        break;
+    case RequestKind::Message:
+    case RequestKind::Question: {
+        const bool question = r.kind == RequestKind::Question;
+        QMessageBox* box = runner.messageBox(Title, r.text, question);
+        runner.open(*box, [done, question](int result) { done(!question || result == QMessageBox::Yes); });
+        break;
+    }
+    }
 }
 
-bool GameWindows::askYesNo(const QString& question)
+void GameWindows::answered(int id, bool yes)
 {
+    open_.removeOne(id);
+    game_.answer(id, yes);
     form1_->sync();
-    return form1_->dialogRunner().ask(QStringLiteral("Kiepura 2001"), question);
+}
+
+// The main window is closing: the game has closed its requests and saved. A save that failed
+// is told on the terminal: the program ends at once, and a box that waited for an answer here
+// would hold up a logout.
+void GameWindows::closing()
+{
+    open_.clear();
+    for (const Request& r : game_.requests().all())
+        std::fprintf(stderr, "%s\n", r.text.toLocal8Bit().constData());
 }
 
 // The settings and the ranking live in the user's configuration folder.
@@ -88,27 +135,9 @@ QString GameWindows::settingsFile()
            QStringLiteral("/Routala/Kuurasoft/Kiepura 2001.ini");
 }
 
-void GameWindows::message(const QString& text)
-{
-    form1_->sync();
-    form1_->dialogRunner().message(QStringLiteral("Kiepura 2001"), text);
-}
-
 QDate GameWindows::today()
 {
     return QDate::currentDate();
-}
-
-void GameWindows::repaintNow()
-{
-    form1_->sync();
-    form1_->repaint();
-}
-
-void GameWindows::sleep(int ms)
-{
-    form1_->sync();
-    QThread::msleep(static_cast<unsigned long>(ms));
 }
 
 // The rules go to the desktop's text viewer (or the game's own window); pages to its browser.
@@ -117,7 +146,7 @@ void GameWindows::open(const QString& target)
     const QString error = target == rulesFile() ? rules_->open(target)
                                                 : openPage(target, [](const QUrl& url) { return QDesktopServices::openUrl(url); });
     if (!error.isEmpty())
-        message(error);
+        game_.messages().message(error);
 }
 
 } // namespace kp

@@ -10,6 +10,7 @@
 #include "shell/RulesViewer.h"
 #include "shell/SoundPlayer.h"
 #include "shell/TForm5.h"
+#include <QList>
 #include <memory>
 
 namespace kp {
@@ -26,18 +27,25 @@ public:
     // Makes the six dialogs, once, in their order.
     void dialogs();
 
-    bool execNewGame() override;
-    void execResult() override;
-    void execRanking() override;
-    void message(const QString& text) override;
-    bool askYesNo(const QString& question) override;
+    void requested() override;
     QString settingsFile() override;
     QDate today() override;
-    void repaintNow() override;
-    void sleep(int ms) override;
     void open(const QString& target) override;
 
+    // How often the game announced a request while one of its handlers was still running: the
+    // game's own bookkeeping keeps this at 0, and the tests check that it does.
+    int requestsInsideHandlers() const { return requestsInsideHandlers_; }
+
 private:
+    void openRequests();
+    void openRequest(const Request& r);
+    void answered(int id, bool yes);
+    void closing();
+
+    bool ready_ = false;   // the main window has been painted: dialogs may open
+    bool opening_ = false; // a dialog is being opened
+    QList<int> open_;      // the requests whose dialogs are on the screen
+    int requestsInsideHandlers_ = 0;
     SoundPlayer sound_;
     SeededChance chance_;
     Game game_;

@@ -9,15 +9,13 @@ enum class Cue { sndstart, sndroundi, sndroundi2, sndTaputus, sndtaputus2, sndoi
 // What the rules ask of the outside world. The windows implement these for the real game;
 // tests and the simulator implement them with scripted fakes.
 
-// Modal dialogs and message boxes: each call returns when the dialog has closed.
+// Modal dialogs and message boxes are requests (game/Requests.h). The game tells the host
+// that one is waiting once no handler of the game is running any more; the host then opens it
+// (now or later) and delivers the answer through `Game::answer`.
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    virtual bool execNewGame() = 0;                   // Form3; true when closed with OK
-    virtual void execResult() = 0;                    // Form7, filled from the game's result form
-    virtual void execRanking() = 0;                   // Form6
-    virtual void message(const QString& text) = 0;    // an information box with OK
-    virtual bool askYesNo(const QString& question) = 0; // a confirmation with Yes and No; true on Yes
+    virtual void requested() = 0;
 };
 
 // The wave players.
@@ -37,13 +35,11 @@ public:
     virtual int random(int n) = 0;
 };
 
-// The clock and the screen: today's date, an immediate repaint, a pause of the one thread.
+// The calendar: today's date.
 class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDate today() = 0;
-    virtual void repaintNow() = 0;
-    virtual void sleep(int ms) = 0;
 };
 
 // Opening a document or an address with the desktop's own program.

@@ -30,7 +30,7 @@ struct ButtonSpec {
 // The tooltips name the keys that press the buttons too.
 constexpr ButtonSpec Buttons[3] = {{"t1", 240, u"Pyöräytä (välilyönti tai 1)", "t1"},
                                    {"t2", 272, u"Osta vokaali (2)", "t2"},
-                                   {"t3", 315, u"Ratkaise tehtävä (3 tai Enter)", "t3"}};
+                                   {"t3", 315, u"Ratkaise tehtävä (3)", "t3"}};
 
 struct ScoreSpec {
     const char* marker;
@@ -218,9 +218,13 @@ void TForm1::buildTimers()
     for (const TimerSpec& row : Timers) {
         QTimer& qt = timers_[std::size_t(timerIndex(row.id))];
         qt.setTimerType(Qt::PreciseTimer);
-        connect(&qt, &QTimer::timeout, this, [this, id = row.id] { forward([this, id] { game_.onTimer(id); }); });
+        connect(&qt, &QTimer::timeout, this, [this, id = row.id] { fire(id); });
     }
     game_.watchTimers([this](TimerId id) {
+        if (timerDriver) {
+            timerDriver(id);
+            return;
+        }
         const ModelTimer& model = game_.timer(id);
         QTimer& qt = timers_[std::size_t(timerIndex(id))];
         if (model.enabled())
@@ -228,6 +232,11 @@ void TForm1::buildTimers()
         else
             qt.stop();
     });
+}
+
+void TForm1::fire(TimerId id)
+{
+    forward([this, id] { game_.onTimer(id); });
 }
 
 void TForm1::sync()
@@ -302,13 +311,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 }
 
 // Closing the main window ends the program at any moment, whatever is running: its timers
-// stop, open dialogs close and their waits end, and no dialog opens any more.
+// stop, open dialogs close unanswered and no dialog opens any more, and the game saves what it
+// holds at this moment.
 void TForm1::closeEvent(QCloseEvent* event)
 {
     for (QTimer& t : timers_)
         t.stop();
-    game_.FormClose();
     runner_->closeAll();
+    game_.FormClose();
+    if (onClose)
+        onClose();
     event->accept();
     QCoreApplication::quit();
 }

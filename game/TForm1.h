@@ -36,6 +36,12 @@ public:
     DialogRunner& dialogRunner() { return *runner_; }
 
     std::function<void()> onAbout;
+    // Runs while the window closes, once the game has saved.
+    std::function<void()> onClose;
+    // A driver of the game's timers other than the window's own (a tool that runs the windows
+    // on a clock of its own): it learns of every switch of a timer and fires them with `fire`.
+    std::function<void(TimerId)> timerDriver;
+    void fire(TimerId id);
     // Runs at the end of every sync, for the windows that follow the main one.
     std::function<void()> afterSync;
     // Runs once, right after the window has first been painted.

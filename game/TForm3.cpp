@@ -183,12 +183,13 @@ void TForm3::refresh()
     }
 }
 
-bool TForm3::run(DialogRunner& runner)
+void TForm3::open(DialogRunner& runner, std::function<void(bool)> done)
 {
     load();
-    const bool ok = runner.run(*this) == QDialog::Accepted;
-    store();
-    return ok;
+    runner.open(*this, [this, done = std::move(done)](int result) {
+        store();
+        done(result == QDialog::Accepted);
+    });
 }
 
 // A key let go in the count box or the topic list goes to the game, which moves the focus to OK

@@ -22,8 +22,8 @@ class TForm3 final : public FixedDialog {
     Q_OBJECT
 public:
     TForm3(Game& game, QWidget* parent);
-    // Shows the dialog modally; true when closed with OK.
-    bool run(DialogRunner& runner);
+    // Shows the dialog; once it closes, the choices are in the form and `done` learns whether OK closed it.
+    void open(DialogRunner& runner, std::function<void(bool)> done);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -47,21 +47,33 @@ void Game::stopOldGame()
     stopMoveTimer();
     walk_.rest();
     form1_.thinkVisible = false;
+    closeSolveDialog(); // the bonus round's timed answer may be open
+    s.bonusround = false;
 }
 
 void Game::Uusi1Click()
 {
+    const Entry entry(*this);
+    if (modal())
+        return;
     const TextRead topics = readTextLines(QStringLiteral("Aiheet.txt"));
     if (!topics.ok) {
-        ports.dialogs.message(topics.error);
+        requests_.message(topics.error);
         return;
     }
     form3_.ComboBox1 = QStringList{NewGameForm::randomTopic()} + topics.lines;
     form3_.ComboBox1Index = 0;
     form3_.focus = NewGameForm::Focus::None;
-    if (!ports.dialogs.execNewGame())
-        return;
+    requests_.push(RequestKind::NewGame, QString(), [this](bool ok) {
+        if (ok)
+            startNewGame();
+    });
+}
 
+// OK of "Uusi peli": the choices go into the game, the first puzzle is laid out and player 1
+// has the turn.
+void Game::startNewGame()
+{
     stopOldGame();
     panels_.setVowelsActive(false);
     panels_.setConsonantsActive(false);

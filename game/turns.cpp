@@ -14,6 +14,7 @@ constexpr MarkerColours Markers[PlayerCount + 1] = {
 // starts, because that turn may call next again before this call returns.
 void Game::next()
 {
+    const Entry entry(*this);
     s.player = s.player % PlayerCount + 1;
     for (int p = 1; p <= PlayerCount; ++p)
         form1_.markers[p] = p == s.player ? Markers[p].active : Markers[p].idle;
@@ -24,8 +25,17 @@ void Game::next()
         form1_.setMoveButtons(false);
         comp();
     } else {
-        form1_.setMoveButtons(true);
+        openMoveButtons();
     }
+}
+
+// A human's move: the solve button always, a spin only while a consonant is left to call and a
+// vowel purchase only while a vowel is left to buy, so no move opens an empty panel.
+void Game::openMoveButtons()
+{
+    form1_.t1.enabled = panels_.anyLeft(false);
+    form1_.t2.enabled = panels_.anyLeft(true);
+    form1_.t3.enabled = true;
 }
 
 } // namespace kp

@@ -19,9 +19,13 @@ QString fold(const QString& key)
 
 // A character typed on the main window: it feeds the watch for the code word, calls the letter
 // of a visible tile of an open panel, and a few keys that are no letters press the move buttons
-// (Space or 1 spins, 2 buys a vowel, 3 or Enter solves).
+// (Space or 1 spins, 2 buys a vowel, 3 solves). Enter presses nothing: a player who hits it by
+// habit must not find the solve dialog open, which a regular turn cannot leave unanswered.
 void Game::FormKeyPress(const QString& key)
 {
+    const Entry entry(*this);
+    if (modal())
+        return;
     const QString k = fold(key);
     s.keybuffer += k;
     if (k == u"L")
@@ -47,7 +51,7 @@ void Game::FormKeyPress(const QString& key)
         t1Click();
     else if (k == u"2" && form1_.t2.enabled)
         t2Click();
-    else if ((k == u"3" || k == u"\r") && form1_.t3.enabled)
+    else if (k == u"3" && form1_.t3.enabled)
         t3Click();
 }
 

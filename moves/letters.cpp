@@ -26,6 +26,7 @@ int Game::strikeAndScan(const QString& letter)
 // A human calls a consonant: it pays the landed value once for every cell that holds it.
 void Game::kirjain(const QString& consonant)
 {
+    const Entry entry(*this);
     stopMoveTimer();
     if (s.bonusround)
         s.vowelbought = false;
@@ -73,14 +74,15 @@ void Game::settleConsonant(const QString& consonant, int count, Cue found, int w
 
 void Game::t2Click()
 {
-    if (!moveButtonsOpen(form1_.t2))
+    const Entry entry(*this);
+    if (modal() || !moveButtonsOpen(form1_.t2))
         return;
     if (s.vowelbought) {
-        ports.dialogs.message(QStringLiteral("Et voi ostaa kahta vokaalia peräkkäin."));
+        requests_.message(QStringLiteral("Et voi ostaa kahta vokaalia peräkkäin."));
         return;
     }
     if (s.roundscore[s.player] < VowelPrice) {
-        ports.dialogs.message(QStringLiteral("Sinulla ei ole tarpeeksi pisteitä."));
+        requests_.message(QStringLiteral("Sinulla ei ole tarpeeksi pisteitä."));
         return;
     }
     form1_.setMoveButtons(false);
@@ -95,6 +97,7 @@ void Game::t2Click()
 // vowel is free and the timed solve follows.
 void Game::kirjain2(const QString& vowel)
 {
+    const Entry entry(*this);
     stopMoveTimer();
     if (s.bonusround)
         s.vowelbought = true;
@@ -112,9 +115,8 @@ void Game::kirjain2(const QString& vowel)
         }
         return;
     }
-    settleVowel(vowel, count, Cue::sndTaputus, RevealWalk::Interval);
     panels_.setVowelsActive(false);
-    showRoundScores();
+    settleVowel(vowel, count, Cue::sndTaputus, RevealWalk::Interval);
 }
 
 // What a bought vowel does once its cells are counted, for a human and a computer alike: it
@@ -124,6 +126,7 @@ void Game::settleVowel(const QString& vowel, int count, Cue found, int walkInter
     form1_.Label36 = vowel + u' ' + QString::number(count);
     form1_.Label37 = QStringLiteral("-300");
     s.roundscore[s.player] -= VowelPrice;
+    showRoundScores();
     if (count > 0) {
         playCue(found);
         s.vowelbought = true;

@@ -9,7 +9,8 @@ constexpr int BonusSeconds = 30;
 // A human opens the solve dialog on their turn: no time limit and no way back but OK.
 void Game::t3Click()
 {
-    if (!moveButtonsOpen(form1_.t3))
+    const Entry entry(*this);
+    if (modal() || !moveButtonsOpen(form1_.t3))
         return;
     stopMoveTimer();
     form1_.setMoveButtons(false);
@@ -44,19 +45,19 @@ void Game::closeSolveDialog()
 // passes the turn; in the bonus round a wrong answer is erased and the countdown goes on.
 void Game::BitBtn1Click(const QString& typed)
 {
+    const Entry entry(*this);
+    if (modal() || !form2_.visible)
+        return;
     const bool right = typed == s.answer;
     if (s.bonusround) {
         if (!right) {
             ++form2_.emptied;
             return;
         }
-        s.bonuswon = true;
         playCue(Cue::sndoikein);
-        form1_.enabled = true;
-        modelTimer(TimerId::aika).setEnabled(false);
-        s.puzzleno = 7;
+        endBonusRound(true);
+        closeSolveDialog();
         normalgameover();
-        form2_.visible = false;
         return;
     }
     if (right) {
@@ -69,14 +70,19 @@ void Game::BitBtn1Click(const QString& typed)
     }
     playCue(Cue::sndvaarin);
     const int following = s.player % PlayerCount + 1;
-    ports.dialogs.message(QStringLiteral("Se meni väärin. Seuraavaksi %1.").arg(form1_.names[following].caption));
-    closeSolveDialog();
-    next();
+    requests_.push(RequestKind::Message, QStringLiteral("Se meni väärin. Seuraavaksi %1.").arg(form1_.names[following].caption),
+                   [this](bool) {
+                       closeSolveDialog();
+                       next();
+                   });
 }
 
 // "Luovuta": the next tick of the countdown ends the round as if the time had run out.
 void Game::BitBtn2Click()
 {
+    const Entry entry(*this);
+    if (modal() || !form2_.giveUpVisible)
+        return;
     s.solvesecs = 0;
     form2_.giveUpVisible = false;
 }
@@ -87,14 +93,12 @@ void Game::aikaTimer()
     form2_.Label1 = QString::number(s.solvesecs);
     if (s.solvesecs >= 1)
         return;
-    s.bonuswon = false;
-    modelTimer(TimerId::aika).setEnabled(false);
     playCue(Cue::sndvaarin);
-    ports.dialogs.message(QStringLiteral("Se olisi ollut ") + s.answer);
-    form1_.enabled = true;
-    s.puzzleno = 7;
-    form2_.visible = false;
-    normalgameover();
+    endBonusRound(false);
+    requests_.push(RequestKind::Message, QStringLiteral("Se olisi ollut ") + s.answer, [this](bool) {
+        closeSolveDialog();
+        normalgameover();
+    });
 }
 
 } // namespace kp

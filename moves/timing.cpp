@@ -58,6 +58,9 @@ bool Game::humanMoveAwaited() const
 // bonus round, no game) it would cut a running sequence in two, so it does nothing then.
 void Game::rClick()
 {
+    const Entry entry(*this);
+    if (modal())
+        return;
     if (humanMoveAwaited())
         modelTimer(TimerId::gautim).setEnabled(true);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/Ports.h"
+#include "game/Requests.h"
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -17,7 +17,7 @@ public:
     static constexpr int RowMax = 13, AnswerFieldMax = 52, TopicFieldMax = 17;
     static constexpr int Tavallinen = 0, Bonus = 1; // the items of `RadioGroup1`
 
-    explicit PuzzleEditor(Dialogs& dialogs) : dialogs_(dialogs) {}
+    explicit PuzzleEditor(Messages& dialogs) : dialogs_(dialogs) {}
 
     bool visible() const { return visible_; }
     int RadioGroup1() const { return kind_; }
@@ -57,7 +57,7 @@ private:
     QString chosenTopic() const;
     void changed() { ++revision_; }
 
-    Dialogs& dialogs_;
+    Messages& dialogs_;
     bool visible_ = false;
     int kind_ = Tavallinen;
     std::array<QString, 6> edits_;

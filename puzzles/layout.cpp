@@ -31,7 +31,7 @@ bool Game::chooseTopic()
     }
     const int n = int(items.size());
     if (n < 2) {
-        ports.dialogs.message(QStringLiteral("Tiedostossa \"Aiheet.txt\" ei ole yhtään aihetta."));
+        requests_.message(QStringLiteral("Tiedostossa \"Aiheet.txt\" ei ole yhtään aihetta."));
         return false;
     }
     QString fallback;
@@ -55,6 +55,7 @@ bool Game::chooseTopic()
 // the letter count, the solve template, the scores and the letter order.
 bool Game::newr()
 {
+    const Entry entry(*this);
     s.rankmark = 0;
     s.bonusround = false;
     s.lettercount = 0;
@@ -84,13 +85,13 @@ bool Game::drawRecord()
 {
     QString why;
     if (!topicIsSafe(s.topic, &why)) {
-        ports.dialogs.message(why);
+        requests_.message(why);
         return false;
     }
     const QString path = topicFilePath(s.topic);
     const TextRead file = readTextLines(path);
     if (!file.ok) {
-        ports.dialogs.message(file.error);
+        requests_.message(file.error);
         return false;
     }
     s.Memo2 = file.lines;
@@ -99,7 +100,7 @@ bool Game::drawRecord()
         if (isRecordLine(s.Memo2[i]))
             records.append(i);
     if (records.isEmpty()) {
-        ports.dialogs.message(QStringLiteral("Tiedostossa \"%1\" ei ole yhtään tehtävää.").arg(path));
+        requests_.message(QStringLiteral("Tiedostossa \"%1\" ei ole yhtään tehtävää.").arg(path));
         return false;
     }
     const QString record = s.Memo2[records[ports.chance.random(int(records.size()))]];

@@ -32,6 +32,7 @@ bool playable(const QString& line)
 // still ends with its result and its ranking.
 void Game::newb()
 {
+    const Entry entry(*this);
     s.lettercount = 0;
     ports.chance.randomize();
     form2_.EditMask.clear();
@@ -42,12 +43,12 @@ void Game::newb()
         if (playable(file.lines[i]))
             records.append(i);
     if (!file.ok || records.isEmpty()) {
-        ports.dialogs.message(file.ok ? QStringLiteral("Tiedostossa \"%1\" ei ole yhtään pelattavaa bonustehtävää, "
-                                                       "joten bonuskierros jää pelaamatta.").arg(BonusFile)
-                                      : file.error);
-        s.bonuswon = false;
-        s.puzzleno = 7;
-        normalgameover();
+        endBonusRound(false);
+        requests_.push(RequestKind::Message,
+                       file.ok ? QStringLiteral("Tiedostossa \"%1\" ei ole yhtään pelattavaa bonustehtävää, "
+                                                "joten bonuskierros jää pelaamatta.").arg(BonusFile)
+                               : file.error,
+                       [this](bool) { normalgameover(); });
         return;
     }
     s.Memo2 = file.lines;

@@ -1,4 +1,5 @@
 #include "game/Game.h"
+#include <algorithm>
 
 namespace kp {
 
@@ -18,8 +19,8 @@ void Game::drawPrize(const QStringList& prizes)
     s.prize = prizes.value(ports.chance.random(int(prizes.size())));
 }
 
-// Fills the result dialog as its show event does, then shows it and waits until it is closed.
-void Game::showResult(const QString& next)
+// Fills the result dialog as its show event does and asks for it; `then` runs once it is closed.
+void Game::showResult(const QString& next, std::function<void()> then)
 {
     form7_ = ResultForm{};
     form7_.Label34 = next;
@@ -31,32 +32,36 @@ void Game::showResult(const QString& next)
             form7_.rows[std::size_t(p - 1)] = {form1_.names[p].caption, QString::number(s.totalscore[p])};
         form7_.Label9 = QStringLiteral("%1 ratkaisi tehtävän pistein %2.").arg(s.playername).arg(s.roundscore[s.player]);
     }
-    ports.dialogs.execResult();
+    requests_.push(RequestKind::Result, QString(), [then = std::move(then)](bool) {
+        if (then)
+            then();
+    });
 }
 
-// The player with the strictly highest game total plays the bonus round. Of two leaders,
-// players 2 and 3 give it to 2, players 1 and 3 to 3. When players 1 and 2 lead together it
-// goes to a human among them, so a tie never takes the round from a human; of two humans or
-// two computers, to player 1.
+// The player with the highest game total plays the bonus round. Of players who lead together
+// it goes to the first human in seat order, so a tie never takes the round from a human; of
+// tied computers, to the first of them.
 int Game::bonusPlayer() const
 {
     const PerPlayer<int>& t = s.totalscore;
-    if (t[1] > t[2] && t[1] > t[3])
-        return 1;
-    if (t[2] > t[1] && t[2] > t[3])
-        return 2;
-    if (t[3] > t[1] && t[3] > t[2])
-        return 3;
-    if (t[2] == t[3] && t[2] > t[1])
-        return 2;
-    if (t[1] == t[3] && t[1] > t[2])
-        return 3;
-    return s.isCpu(1) && !s.isCpu(2) ? 2 : 1;
+    const int best = std::max({t[1], t[2], t[3]});
+    int first = 0;
+    for (int p = 1; p <= PlayerCount; ++p) {
+        if (t[p] != best)
+            continue;
+        if (!s.isCpu(p))
+            return p;
+        if (first == 0)
+            first = p;
+    }
+    return first;
 }
 
-// A whole game's puzzle has been solved, or the bonus round is over (`puzzleno` 7).
+// A whole game's puzzle has been solved, or the bonus round is over (`puzzleno` 7). The rest of
+// each step follows the result dialog once it has been closed.
 void Game::normalgameover()
 {
+    const Entry entry(*this);
     if (s.puzzleno <= 5) {
         s.roundscore[s.player] += SolveBonus;
         s.totalscore[s.player] += s.roundscore[s.player];
@@ -66,37 +71,48 @@ void Game::normalgameover()
     form1_.setMoveButtons(false);
     if (s.puzzleno < s.puzzlecount) {
         drawPrize(s.Memo8);
-        showResult(QStringLiteral("ja sitten seuraava tehtävä."));
-        ++s.puzzleno;
-        if (!newr()) {
-            endGame();
-            return;
-        }
-        s.player = s.opener;
-        s.opener = s.opener % PlayerCount + 1;
-        next();
+        showResult(QStringLiteral("ja sitten seuraava tehtävä."), [this] {
+            ++s.puzzleno;
+            if (!newr()) {
+                endGame();
+                return;
+            }
+            s.player = s.opener;
+            s.opener = s.opener % PlayerCount + 1;
+            next();
+        });
     } else if (s.puzzleno == s.puzzlecount) {
         const int q = bonusPlayer();
         drawPrize(s.Memo8);
-        showResult(QStringLiteral("Seuraavaksi Bonus tehtävä, jonne pääsee %1.").arg(form1_.names[q].caption));
-        s.player = q;
-        if (s.isCpu(q)) {
-            ports.dialogs.message(QStringLiteral("Tietokone pääsi Bonus tehtävään ja peli loppui siihen."));
-            s.player = 0;
-            return;
-        }
-        startBonusRound(q);
+        showResult(QStringLiteral("Seuraavaksi Bonus tehtävä, jonne pääsee %1.").arg(form1_.names[q].caption), [this, q] {
+            if (s.isCpu(q)) {
+                requests_.message(QStringLiteral("Tietokone pääsi Bonus tehtävään ja peli loppui siihen."));
+                return;
+            }
+            s.player = q;
+            startBonusRound(q);
+        });
+        // Nobody moves while the result is read: the turn is the bonus player's only after it.
+        s.player = 0;
     } else if (s.puzzleno == BonusOver) {
         if (s.bonuswon)
             drawPrize(s.Memo9);
         else
             s.prize.clear();
-        showResult(QStringLiteral("Ja lopuksi näemme vielä Ranking listan."));
-        form1_.setMoveButtons(false);
-        enterRanking(form1_.names[2].caption, s.totalscore[s.player]);
+        showResult(QStringLiteral("Ja lopuksi näemme vielä Ranking listan."), [this] { Enntykset1Click(); });
         s.player = 0;
-        Enntykset1Click();
     }
+}
+
+// The bonus round is decided: its total enters the ranking at once, so that whatever is shown
+// after it (the answer, the result, the ranking) the game already holds the row.
+void Game::endBonusRound(bool won)
+{
+    s.bonuswon = won;
+    s.puzzleno = BonusOver;
+    modelTimer(TimerId::aika).setEnabled(false);
+    form1_.setMoveButtons(false);
+    enterRanking(form1_.names[2].caption, s.totalscore[s.player]);
 }
 
 // The scoreboard for one player, the middle marker lit, and the bonus puzzle laid out.
@@ -112,7 +128,7 @@ void Game::startBonusRound(int q)
     s.bonusround = true;
     newb();
     if (s.puzzleno != BonusOver) // a bonus file that cannot be played has ended the round already
-        ports.dialogs.message(QStringLiteral("Valitse yksi konsonantti ja yksi vokaali."));
+        requests_.message(QStringLiteral("Valitse yksi konsonantti ja yksi vokaali."));
 }
 
 // A game that cannot go on ends where it stands: nobody has the turn and a new game may start.
@@ -127,13 +143,14 @@ void Game::endGame()
 
 void Game::singlegameover()
 {
+    const Entry entry(*this);
     form1_.setMoveButtons(false);
     s.roundscore[s.player] += SolveBonus;
     showRoundScores();
     s.totalscore = s.roundscore;
     naytakaikki();
     drawPrize(s.Memo8);
-    showResult(QString());
+    showResult(QString(), {});
 }
 
 // Equal points never displace a row; the old third row drops out.
@@ -171,20 +188,26 @@ void Game::fillRanking()
 
 void Game::Enntykset1Click()
 {
+    const Entry entry(*this);
+    if (modal())
+        return;
     fillRanking();
-    ports.dialogs.execRanking();
+    requests_.push(RequestKind::Ranking, QString());
 }
 
 // Clearing the ranking asks first; the highlight stays where it was.
 void Game::SpeedButton1Click()
 {
-    if (!ports.dialogs.askYesNo(QStringLiteral("Haluatko varmasti tyhjentää ennätykset?")))
-        return;
-    for (int i = 1; i <= PlayerCount; ++i) {
-        s.rankname[i].clear();
-        s.rankpoints[i] = 0;
-        form6_.rows[std::size_t(i - 1)] = {QString(), QStringLiteral("0")};
-    }
+    const Entry entry(*this);
+    requests_.push(RequestKind::Question, QStringLiteral("Haluatko varmasti tyhjentää ennätykset?"), [this](bool yes) {
+        if (!yes)
+            return;
+        for (int i = 1; i <= PlayerCount; ++i) {
+            s.rankname[i].clear();
+            s.rankpoints[i] = 0;
+            form6_.rows[std::size_t(i - 1)] = {QString(), QStringLiteral("0")};
+        }
+    });
 }
 
 } // namespace kp

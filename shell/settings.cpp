@@ -4,14 +4,15 @@
 namespace kp {
 
 namespace {
-void loadSettings(GameState& s, MainWindowModel& form1, Ports& ports)
+void loadSettings(GameState& s, MainWindowModel& form1, Ports& ports, Messages& messages)
 {
     const QString file = ports.shell.settingsFile();
     if (file.isEmpty())
         return;
     StoredSettings stored{form1.net1.checked, form1.Nopeattietokoneet1.checked};
-    for (const QString& problem : SettingsStore(file).load(s, stored, ports.clock.today()))
-        ports.dialogs.message(problem);
+    const QStringList problems = SettingsStore(file).load(s, stored, ports.clock.today());
+    if (!problems.isEmpty())
+        messages.message(problems.join(u'\n'));
     form1.net1.checked = stored.sounds;
     form1.Nopeattietokoneet1.checked = stored.fastCpu;
 }
@@ -21,21 +22,26 @@ void loadSettings(GameState& s, MainWindowModel& form1, Ports& ports)
 // settings, the ranking and the day countdown from the store.
 void Game::FormCreate()
 {
+    const Entry entry(*this);
     wheel_.FormCreate();
     walk_.rest();
-    loadSettings(s, form1_, ports);
+    loadSettings(s, form1_, ports, requests_);
 }
 
 // Closing the main window keeps the ranking and the two settings for the next run.
 void Game::FormClose()
 {
+    const Entry entry(*this);
+    // Whatever dialog was open closes unanswered; what it would have led to does not happen.
+    requests_.clear();
+    stopOldGame();
     const QString file = ports.shell.settingsFile();
     if (file.isEmpty())
         return;
     QString error;
     const StoredSettings stored{form1_.net1.checked, form1_.Nopeattietokoneet1.checked};
     if (!SettingsStore(file).save(s, stored, &error))
-        ports.dialogs.message(error);
+        requests_.message(error); // the host shows it as the program ends
 }
 
 } // namespace kp

@@ -30,6 +30,9 @@ void Game::stopall()
 
 void Game::net1Click()
 {
+    const Entry entry(*this);
+    if (modal())
+        return;
     MenuItemModel& item = form1_.net1;
     if (item.checked) {
         item.checked = false;

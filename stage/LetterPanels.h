@@ -1,6 +1,7 @@
 #pragma once
 #include "game/Controls.h"
 #include "stage/LetterTiles.h"
+#include <algorithm>
 #include <array>
 
 namespace kp {
@@ -16,6 +17,12 @@ public:
     bool consonantVisible(int k) const { return consonants_[std::size_t(k)]; }
     bool vowelVisible(int k) const { return vowels_[std::size_t(k)]; }
     bool tileVisible(bool vowel, int k) const { return vowel ? vowelVisible(k) : consonantVisible(k); }
+    // True while the panel still holds a tile to pick.
+    bool anyLeft(bool vowel) const
+    {
+        return vowel ? std::find(vowels_.begin(), vowels_.end(), true) != vowels_.end()
+                     : std::find(consonants_.begin(), consonants_.end(), true) != consonants_.end();
+    }
 
     void setConsonantsActive(bool on) { Panel3_.setActive(on); }
     void setVowelsActive(bool on) { Panel2_.setActive(on); }

@@ -28,7 +28,7 @@ void Game::endWalk()
             comp();
         } else {
             startMoveTimer(3);
-            form1_.setMoveButtons(true);
+            openMoveButtons();
         }
     } else if (s.vowelbought) {
         openTimedSolve();

@@ -9,7 +9,8 @@ constexpr SpinPace HumanPace{25, 120, false, 1};
 
 void Game::t1Click()
 {
-    if (!moveButtonsOpen(form1_.t1))
+    const Entry entry(*this);
+    if (modal() || !moveButtonsOpen(form1_.t1))
         return;
     stopMoveTimer();
     form1_.setMoveButtons(false);

@@ -16,7 +16,8 @@ void Game::paivital2()
 // it hides itself before its letter is called.
 void Game::tileClick(bool vowel, int index)
 {
-    if (!form1_.enabled)
+    const Entry entry(*this);
+    if (modal() || !form1_.enabled)
         return;
     const QString letter = panels_.take(vowel, index);
     if (letter.isNull())

@@ -1,9 +1,7 @@
 #include "view/DialogRunner.h"
 #include <QApplication>
 #include <QDialog>
-#include <QEventLoop>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 
 namespace kp {
@@ -31,55 +29,51 @@ bool isUserInput(QEvent::Type t)
 
 DialogRunner::DialogRunner(QWidget* mainWindow) : QObject(mainWindow), main_(mainWindow) {}
 
-int DialogRunner::run(QDialog& dialog)
+void DialogRunner::open(QDialog& dialog, std::function<void(int)> done)
 {
     if (closing_)
-        return QDialog::Rejected;
+        return;
     dialog.setWindowModality(Qt::NonModal);
     if (running_.isEmpty())
         qApp->installEventFilter(this);
     running_.append(&dialog);
-    QEventLoop loop;
-    int result = QDialog::Rejected;
-    const auto done = connect(&dialog, &QDialog::finished, &loop, [&](int r) {
-        result = r;
-        loop.quit();
+    QDialog* d = &dialog;
+    connect(d, &QDialog::finished, this, [this, d, done = std::move(done)](int result) {
+        // Once: a dialog that is shown again later reports again through its own call.
+        disconnect(d, &QDialog::finished, this, nullptr);
+        finished(d);
+        if (!closing_ && done)
+            done(result);
     });
     dialog.show();
     dialog.raise();
     dialog.activateWindow();
-    if (!closing_)
-        loop.exec();
-    disconnect(done);
-    running_.removeOne(&dialog);
+}
+
+void DialogRunner::finished(QDialog* dialog)
+{
+    running_.removeOne(dialog);
     if (running_.isEmpty())
         qApp->removeEventFilter(this);
-    return closing_ ? int(QDialog::Rejected) : result;
+    else
+        running_.back()->raise();
 }
 
-void DialogRunner::message(const QString& title, const QString& text)
+QMessageBox* DialogRunner::messageBox(const QString& title, const QString& text, bool question)
 {
-    if (closing_)
-        return;
-    QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, main_);
+    auto* box = new QMessageBox(question ? QMessageBox::Question : QMessageBox::Information, title, text,
+                                question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, main_);
+    box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowFlag(Qt::WindowStaysOnTopHint); // above the about dialog too
-    run(*box);
-    delete box;
-}
-
-bool DialogRunner::ask(const QString& title, const QString& question)
-{
-    if (closing_)
-        return false;
-    QPointer<QMessageBox> box =
-        new QMessageBox(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No, main_);
-    box->setWindowFlag(Qt::WindowStaysOnTopHint);
-    box->button(QMessageBox::Yes)->setText(QStringLiteral("Kyllä"));
-    box->button(QMessageBox::No)->setText(QStringLiteral("Ei"));
-    box->setDefaultButton(QMessageBox::No);
-    const bool yes = run(*box) == QMessageBox::Yes;
-    delete box;
-    return yes;
+    if (question) {
+        box->button(QMessageBox::Yes)->setText(QStringLiteral("Kyllä"));
+        box->button(QMessageBox::No)->setText(QStringLiteral("Ei"));
+        box->setDefaultButton(QMessageBox::No);
+        box->setEscapeButton(QMessageBox::No);
+    } else {
+        box->setEscapeButton(QMessageBox::Ok);
+    }
+    return box;
 }
 
 void DialogRunner::closeAll()
@@ -90,10 +84,12 @@ void DialogRunner::closeAll()
             d->reject();
             d->hide();
         }
+    running_.clear();
+    qApp->removeEventFilter(this);
 }
 
-// While a dialog runs, only it (and the lists it drops down) takes clicks and keys: the other
-// windows ignore them. Their close boxes still work.
+// While a dialog is open, only the newest (and the lists it drops down) takes clicks and keys:
+// the other windows ignore them. Their close boxes still work.
 bool DialogRunner::eventFilter(QObject* watched, QEvent* event)
 {
     if (!isUserInput(event->type()) || !watched->isWidgetType() || running_.isEmpty())

@@ -1,40 +1,46 @@
 #pragma once
 #include <QList>
 #include <QObject>
+#include <functional>
 
 class QDialog;
+class QMessageBox;
 class QWidget;
 
 namespace kp {
 
-// Runs the game's modal dialogs and message boxes. Each call returns when its dialog closes,
-// like QDialog::exec, but without Qt's application modality: a window that Qt marks as blocked
-// by a modal dialog never receives the window manager's close request, and closing the main
-// window must end the program at any moment. Instead, while a dialog runs, every other window of
-// the game (the main window, the editor, the about dialog) ignores the user's input, so nothing
-// starts again underneath it. Once the program is closing, no dialog opens any more.
+// Opens the game's modal dialogs and message boxes without waiting for them: `open` returns at
+// once and the answer arrives later through its callback, so no handler of the game is ever
+// left on the stack while a dialog is up. Qt's application modality is not used: a window that
+// Qt marks as blocked never receives the window manager's close request, and closing the main
+// window must end the program at any moment. Instead, while a dialog is open, every other window
+// of the game (the main window, the editor, the about dialog) ignores the user's input. The
+// newest dialog is kept above every other window of the game, and Esc closes a message box.
 class DialogRunner final : public QObject {
     Q_OBJECT
 public:
     explicit DialogRunner(QWidget* mainWindow);
 
-    // Shows the dialog and waits until it closes; its result, or Rejected when the program is closing.
-    int run(QDialog& dialog);
-    // An information box with OK.
-    void message(const QString& title, const QString& text);
-    // A question with Yes and No; true on Yes (never once the program is closing).
-    bool ask(const QString& title, const QString& question);
+    // Shows the dialog; `done` gets its result once it closes (never once the program is closing).
+    void open(QDialog& dialog, std::function<void(int)> done);
+    // An information box with OK, or a question with "Kyllä" and "Ei"; made for `open`, and
+    // deleted once it has closed.
+    QMessageBox* messageBox(const QString& title, const QString& text, bool question);
 
     bool closing() const { return closing_; }
-    // The main window is being closed: every running dialog closes and none opens again.
+    bool anyOpen() const { return !running_.isEmpty(); }
+    QDialog* top() const { return running_.isEmpty() ? nullptr : running_.back(); }
+    // The main window is being closed: every open dialog closes and none opens again.
     void closeAll();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void finished(QDialog* dialog);
+
     QWidget* main_;
-    QList<QDialog*> running_; // the innermost last
+    QList<QDialog*> running_; // the newest last
     bool closing_ = false;
 };
 

@@ -22,8 +22,9 @@ struct CpuTurn {
         GameRig(g()).state().roundscore[2] = points;
         GameRig(g()).state().player = 1;
         g().next();
+        t.host.thinkOut();
     }
-    // Runs the timer until it stops; returns how many ticks it took.
+    // Runs the timer until it stops, and the thinking that follows; returns how many ticks it took.
     int run(TimerId id)
     {
         int ticks = 0;
@@ -31,6 +32,7 @@ struct CpuTurn {
             t.host.step();
             ++ticks;
         }
+        t.host.thinkOut();
         return ticks;
     }
     TableFixture t;
@@ -44,7 +46,7 @@ TEST(ComputerTurn, withTooFewPointsItSpinsForTheFirstConsonantAndWithThreeHundre
     EXPECT_EQ(c.g().state().cpupick, 4) << "K, the first consonant of Memo4";
     EXPECT_TRUE(c.t.host.running(TimerId::compyorita));
     EXPECT_EQ(c.g().timer(TimerId::compyorita).interval(), 100);
-    EXPECT_EQ(c.t.host.sleeps, std::vector<int>{900});
+    EXPECT_EQ(c.t.host.thinks, std::vector<int>{900});
     EXPECT_EQ(c.t.host.played(), std::vector<Cue>{Cue::sndroundi});
 
     c.begin(300);
@@ -87,7 +89,7 @@ TEST(ComputerTurn, aLandedNumberPaysTheConsonantItSpunFor)
             continue;
         landedOnNumber = true;
         const Game& g = c.g();
-        EXPECT_EQ(c.t.host.sleeps, (std::vector<int>{900, 900}));
+        EXPECT_EQ(c.t.host.thinks, (std::vector<int>{900, 900}));
         EXPECT_EQ(g.state().Memo5[4], QStringLiteral("-"));
         EXPECT_FALSE(g.panels().consonantVisible(LetterPanels::tileOf(false, QStringLiteral("K"))));
         EXPECT_EQ(g.form1().Label36, QStringLiteral("K 2"));
@@ -127,7 +129,7 @@ TEST(ComputerTurn, theFastSettingShortensSpinsThoughtsAndWalksEvenMidSpin)
     CpuTurn c;
     c.g().Nopeattietokoneet1Click();
     c.begin(300);
-    EXPECT_EQ(c.t.host.sleeps, std::vector<int>{100});
+    EXPECT_EQ(c.t.host.thinks, std::vector<int>{100});
     EXPECT_EQ(c.g().timer(TimerId::Timer2).interval(), 1);
     EXPECT_EQ(c.t.host.played().back(), Cue::sndtaputus2);
     c.run(TimerId::Timer2);
@@ -141,7 +143,7 @@ TEST(ComputerTurn, itSolvesAtOnceWhenTheAnswerIsShownOrNoConsonantIsLeftToSpinFo
     CpuTurn shown;
     GameRig(shown.g()).state().shown = shown.g().state().lettercount;
     shown.begin(0);
-    EXPECT_EQ(shown.t.host.sleeps, std::vector<int>{900}) << "it thinks first";
+    EXPECT_EQ(shown.t.host.thinks, std::vector<int>{900}) << "it thinks first";
     EXPECT_EQ(shown.t.host.results.size(), 1u);
 
     CpuTurn broke;

@@ -66,15 +66,18 @@ TEST(HumanDuringCpuTurn, clicksKeysAndButtonsChangeNothing)
         EXPECT_FALSE(g.form1().Uusi1.enabled) << when;
         seen.push_back(Snapshot(g));
     };
-    t.host.onRepaint = [&] { tryAll("while it thinks"); };
     g.next();
-    t.host.onRepaint = nullptr;
+    ASSERT_TRUE(t.host.running(TimerId::comthink));
+    tryAll("while it thinks");
+    t.host.thinkOut();
     ASSERT_TRUE(t.host.running(TimerId::Timer2));
     tryAll("during its walk");
     t.host.step();
     tryAll("during its walk");
     while (t.host.running(TimerId::Timer2))
         t.host.step();
+    tryAll("while it thinks again");
+    t.host.thinkOut();
     ASSERT_TRUE(t.host.running(TimerId::compyorita));
     tryAll("during its spin");
     t.host.step();

@@ -56,7 +56,7 @@ TEST(Turns, aComputersTurnClosesTheMoveButtonsBeforeItStarts)
     t.start({false, true, true});
     Game& g = t.game();
     bool buttonsOpenWhileThinking = true;
-    t.host.onRepaint = [&] { buttonsOpenWhileThinking = g.form1().anyMoveButton(); };
+    t.host.onThink = [&] { buttonsOpenWhileThinking = g.form1().anyMoveButton(); };
     GameRig(g).setMoveButtons(true);
     g.next();
     EXPECT_EQ(g.state().player, 2);

@@ -33,7 +33,7 @@ TEST(PuzzleEnd, theBonusPlayerIsTheLeaderAndATieOfOneAndTwoGoesToAHuman)
         int q;
     } cases[] = {
         {{0, 1000, 1200, 1500}, {false, false, false}, 2}, // 1000 / 1500 / 1500
-        {{0, 1500, 700, 1500}, {false, false, false}, 3},  // 1500 / 1000 / 1500
+        {{0, 1500, 700, 1500}, {false, false, false}, 1},  // 1500 / 1000 / 1500: the first of two humans
         {{0, 1500, 1200, 900}, {false, false, false}, 1},  // 1500 / 1500 / 900: two humans, player 1
         {{0, 1500, 1200, 900}, {true, false, false}, 2},   // the same, player 1 a computer
     };
@@ -80,10 +80,10 @@ TEST(PuzzleEnd, theRankingTakesOnlyMorePointsThanARow)
         rig.state().rankname = {QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
         rig.state().rankpoints = {0, 9000, 5000, 2000};
         rig.state().bonusround = true;
-        rig.state().puzzleno = 7;
         rig.state().player = 2;
         rig.state().totalscore[2] = c.total;
-        g.normalgameover();
+        rig.openTimedSolve();
+        g.BitBtn1Click(g.state().answer); // the bonus round won
         EXPECT_EQ(g.state().rankmark, c.mark) << c.total;
         EXPECT_EQ(g.state().rankpoints, c.rows) << c.total;
         if (c.mark) {

@@ -132,7 +132,8 @@ TEST(Walk, theEndOfAComputersWalkHandsTheTurnToTheComputer)
     GameRig(g).setMoveButtons(false);
     w.walk(QStringLiteral("S"));
     EXPECT_FALSE(g.timer(TimerId::gautim).enabled()) << "no move timer for a computer";
-    EXPECT_EQ(w.t.host.sleeps.size(), 1u) << "the computer thought about its next move";
+    EXPECT_EQ(w.t.host.thinks.size(), 1u) << "the computer thinks about its next move";
+    w.t.host.thinkOut();
     EXPECT_TRUE(g.timer(TimerId::compyorita).enabled() || g.state().player != 2) << "and made it";
 }
 

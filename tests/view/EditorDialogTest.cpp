@@ -64,6 +64,8 @@ struct EditorWindow {
         data.write(u"Tehtavat/Eläimet.txt"_s, Animals);
         data.write(u"Tehtavat/bonus.txt"_s, QByteArray());
         windows.form1().show();
+        for (int k = 0; k < 50 && !windows.form1().findChild<QDialog*>(u"Form7"_s); ++k)
+            QCoreApplication::processEvents(); // painted: the game's messages may open
         windows.form1().findChild<QAction*>(u"Listehtv1"_s)->trigger();
         form = windows.form1().findChild<TForm4*>(u"Form4"_s);
     }
@@ -78,6 +80,8 @@ struct EditorWindow {
             }
         });
         key(form->field(5), Qt::Key_Return);
+        for (int k = 0; k < 5; ++k)
+            QCoreApplication::processEvents();
         return text;
     }
     DataDir data;
@@ -152,6 +156,8 @@ TEST(EditorDialog, aRefusedSaveKeepsTheDialogAndTakesNoClickUnderItsMessage)
     });
     closer.start(0);
     QTest::mouseClick(w.form->findChild<QAbstractButton*>(u"BitBtn1"_s), Qt::LeftButton);
+    for (int k = 0; k < 20 && shownMessage(); ++k)
+        QCoreApplication::processEvents();
     closer.stop();
     EXPECT_EQ(messages.size(), 1);
     EXPECT_TRUE(w.form->isVisible());

@@ -180,6 +180,14 @@ TEST(View, theSixDialogsFollowTheMainWindowWithTheirCaptionsAndSizes)
 }
 
 namespace {
+// Shows the main window and lets it paint, after which the game's dialogs may open.
+void showPainted(GameWindows& windows)
+{
+    windows.form1().show();
+    for (int k = 0; k < 50 && !windows.form1().findChild<QDialog*>(QStringLiteral("Form7")); ++k)
+        QCoreApplication::processEvents();
+}
+
 QDialog* shownDialog()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -205,12 +213,18 @@ struct RealGame {
     {
         data.writeLines(QStringLiteral("Aiheet.txt"), {QStringLiteral("Eläimet")});
         data.writeLines(QStringLiteral("Tehtavat/Eläimet.txt"), {kissaJaKoira()});
-        windows.form1().show();
+        showPainted(windows);
     }
-    // Runs `inside` as soon as the next dialog is on the screen, from within its wait.
+    // Runs `inside` once the next dialog is on the screen: the game opens it after the handler
+    // that asked for it has returned, and `settle` lets the windows take it from there.
     void whenDialogShows(std::function<void(QDialog*)> inside)
     {
         QTimer::singleShot(0, [inside] { inside(shownDialog()); });
+    }
+    static void settle()
+    {
+        for (int k = 0; k < 5; ++k)
+            QCoreApplication::processEvents();
     }
     DataDir data;
     GameWindows windows;
@@ -234,6 +248,7 @@ TEST(NewGameDialog, nineTypedInTheCountBoxAndOneEnterGiveFivePuzzles)
         QTest::keyClick(box, Qt::Key_Return);
     });
     r.windows.game().Uusi1Click();
+    r.settle();
     EXPECT_TRUE(shown);
     EXPECT_EQ(shownDialog(), nullptr);
     EXPECT_EQ(r.windows.game().state().puzzlecount, 5);
@@ -250,6 +265,7 @@ TEST(NewGameDialog, enterInANameFieldConfirmsTheDialog)
         QTest::keyClick(name, Qt::Key_Return);
     });
     r.windows.game().Uusi1Click();
+    r.settle();
     EXPECT_EQ(r.windows.game().state().puzzlecount, 4);
     EXPECT_EQ(r.windows.game().form1().names[2].caption, QStringLiteral("CPU 1X"));
 }
@@ -292,6 +308,7 @@ TEST(NewGameDialog, theTopicListShowsEveryEntryWholeClosedAndOpen)
         d->reject();
     });
     r.windows.game().Uusi1Click();
+    r.settle();
 }
 
 // A window that Qt counts as blocked by a modal dialog never gets the window manager's close;
@@ -311,6 +328,7 @@ TEST(Closing, theMainWindowClosesWhileADialogOrAMessageBoxIsOpen)
             r.windows.form1().windowHandle()->close();
         });
         open(r.windows.game());
+        r.settle();
         EXPECT_TRUE(seen);
         EXPECT_FALSE(blocked);
         EXPECT_FALSE(r.windows.form1().isVisible());
@@ -319,6 +337,7 @@ TEST(Closing, theMainWindowClosesWhileADialogOrAMessageBoxIsOpen)
         EXPECT_EQ(r.windows.game().state().player, 0) << "nothing of a new game was started";
         GameRig(r.windows.game()).setMoveButtons(true);
         r.windows.game().t2Click(); // no dialog opens any more
+        r.settle();
         EXPECT_EQ(shownDialog(), nullptr);
     }
 }
@@ -349,6 +368,7 @@ TEST(SolveDialog, anAnswerTypedKeyByKeyIsComparedWholeAndEnterPressesOk)
     r.whenDialogShows([](QDialog* d) { d->accept(); });
     Game& g = r.windows.game();
     g.Uusi1Click();
+    r.settle();
     r.windows.form1().sync();
     ASSERT_EQ(g.state().answer, QStringLiteral("ÄÄNI 1999, OK!"));
     auto* t3 = r.windows.form1().findChild<QToolButton*>(QStringLiteral("t3"));
@@ -367,6 +387,7 @@ TEST(SolveDialog, anAnswerTypedKeyByKeyIsComparedWholeAndEnterPressesOk)
         d->accept();
     });
     QTest::keyClick(field, Qt::Key_Return);
+    r.settle();
     EXPECT_EQ(result, QStringLiteral("Form7")) << "the right answer ended the puzzle";
     EXPECT_FALSE(solve->isVisible());
     EXPECT_TRUE(r.windows.form1().centralWidget()->isEnabled());

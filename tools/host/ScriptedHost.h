@@ -1,6 +1,7 @@
 #pragma once
 #include "game/Game.h"
 #include "game/SeededChance.h"
+#include "host/VirtualTimers.h"
 #include <functional>
 #include <map>
 #include <vector>
@@ -9,7 +10,8 @@ namespace kp {
 
 // Every port of the game, scripted, for tests and benchmarks: dialogs answer as
 // told, messages and sound calls are recorded, the clock and the seed are fixed, and the
-// timers run on virtual time.
+// timers run on virtual time. Like the real windows, it answers a request only after the
+// handler that made it has returned.
 class ScriptedHost : public Dialogs, public SoundOut, public Clock, public Shell {
 public:
     struct SoundCall {
@@ -22,33 +24,26 @@ public:
 
     Game& game() { return *game_; }
 
+    // Requests are answered as soon as the game announces them, unless `autoAnswer` is off;
+    // then they wait for `answerTop`.
+    bool autoAnswer = true;
+    void requested() override;
+    // Answers the top request as scripted; false when none is open.
+    bool answerTop();
+
     // Dialogs: the new-game dialog runs `onNewGame` (which may change the form) and closes
     // with OK unless `newGameOk` is false.
     bool newGameOk = true;
     std::function<void(NewGameForm&)> onNewGame;
     int newGameShown = 0;
     QStringList messages;
-    bool execNewGame() override;
-    void message(const QString& text) override { messages.append(text); }
     // The result dialog is recorded as it was filled; `onResult` runs while it is open.
     std::vector<ResultForm> results;
     std::function<void()> onResult;
-    void execResult() override;
     int rankingShown = 0;
     std::function<void()> onRanking; // runs while the ranking dialog is open
-    void execRanking() override
-    {
-        ++rankingShown;
-        if (onRanking)
-            onRanking();
-    }
     bool yes = true; // the answer to every Yes/No question
     QStringList questions;
-    bool askYesNo(const QString& question) override
-    {
-        questions.append(question);
-        return yes;
-    }
 
     std::vector<SoundCall> sounds;
     void play(Cue c) override { sounds.push_back({'p', c}); }
@@ -57,16 +52,12 @@ public:
     std::vector<Cue> played() const;
 
     QDate today() override { return QDate(2026, 12, 15); }
-    // The thinking display: `onRepaint` runs when the window would be painted at once, and
-    // every pause is recorded; virtual time does not move during one.
-    std::function<void()> onRepaint;
-    std::vector<int> sleeps;
-    void repaintNow() override
-    {
-        if (onRepaint)
-            onRepaint();
-    }
-    void sleep(int ms) override { sleeps.push_back(ms); }
+    // The computers' thinking pauses as they begin (their lengths), with a hook that runs while
+    // the bubble shows.
+    std::vector<int> thinks;
+    std::function<void()> onThink;
+    // Lets the thinking pause under way run out, and any that follows at once; false when none ran.
+    bool thinkOut();
 
     QStringList opened;
     void open(const QString& target) override { opened.append(target); }
@@ -88,9 +79,11 @@ public:
 
 private:
     void changed(TimerId id);
+    bool answer(const Request& r);
+    bool settling_ = false;
     SeededChance chance_;
     std::unique_ptr<Game> game_;
-    std::map<TimerId, qint64> due_;
+    VirtualTimers clock_;
 };
 
 } // namespace kp

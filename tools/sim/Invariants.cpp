@@ -52,7 +52,7 @@ QString checkTurn(const Game& g)
     return {};
 }
 
-// Only a computer's spin or a walk may run, never both, and nothing a human uses.
+// Only a computer's spin, a walk or a thinking pause may run, one at a time, and nothing a human uses.
 QString checkTimers(const Game& g)
 {
     for (TimerId id : {TimerId::plpyorita, TimerId::gautim, TimerId::aika})
@@ -60,8 +60,11 @@ QString checkTimers(const Game& g)
             return QStringLiteral("%1 runs in a game of computers").arg(QLatin1StringView(Timers[std::size_t(timerIndex(id))].name));
     const bool spin = g.timer(TimerId::compyorita).enabled();
     const bool walk = g.timer(TimerId::Timer2).enabled();
+    const bool think = g.timer(TimerId::comthink).enabled();
     if (spin && (walk || !g.state().currentIsCpu()))
         return QStringLiteral("compyorita runs without a computer's spin");
+    if (think && (spin || walk || !g.state().currentIsCpu()))
+        return QStringLiteral("a computer thinks while something else runs");
     if (walk != g.walk().board().overlayVisible())
         return QStringLiteral("Timer2 and the overlay disagree");
     return {};
@@ -73,8 +76,8 @@ QString checkControls(const Game& g)
         return QStringLiteral("a move button is open to nobody");
     if (g.panels().Panel3().enabled || g.panels().Panel2().enabled)
         return QStringLiteral("a letter panel is open to nobody");
-    if (g.form1().thinkVisible)
-        return QStringLiteral("the thinking bubble stayed up");
+    if (g.form1().thinkVisible != g.timer(TimerId::comthink).enabled())
+        return QStringLiteral("the thinking bubble and the thinking pause disagree");
     return {};
 }
 } // namespace

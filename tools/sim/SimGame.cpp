@@ -21,7 +21,7 @@ public:
     Observer(ScriptedHost& host, GameRecord& record) : host_(host), g_(host.game()), r_(record)
     {
         host.onTimerSwitch = [this](TimerId id, bool on) { timerSwitched(id, on); };
-        host.onRepaint = [this] { thinking(); };
+        host.onThink = [this] { thinking(); };
         host.onResult = [this] { solved(); };
     }
     // A spin went for a letter that was already used.

@@ -1,0 +1,261 @@
+// The real windows where two events meet: a message before the main window is painted, a
+// close while a message is up, a new game while the bonus round's letters turn, Enter.
+#include "game/GameWindows.h"
+#include "host/GameRig.h"
+#include "host/ScriptedHost.h"
+#include "support/Play.h"
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace kp;
+using namespace kp::test;
+
+namespace {
+QString storePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Routala/Kuurasoft/Kiepura 2001.ini");
+}
+
+// The store in the test's own configuration folder, as `content` leaves it (none: a first run).
+struct Store {
+    explicit Store(const QByteArray& content, bool folder = false)
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QDir().mkpath(QFileInfo(storePath()).path());
+        clear();
+        if (folder) {
+            QDir().mkpath(storePath());
+            return;
+        }
+        if (content.isEmpty())
+            return;
+        QFile f(storePath());
+        if (f.open(QIODevice::WriteOnly))
+            f.write(content);
+    }
+    ~Store() { clear(); }
+    static void clear()
+    {
+        QDir(storePath()).removeRecursively();
+        QFile::remove(storePath());
+    }
+};
+
+QList<QMessageBox*> shownMessages()
+{
+    QList<QMessageBox*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+            out << box;
+    return out;
+}
+
+QDialog* shown(const char* name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible() && d->objectName() == QLatin1StringView(name))
+            return d;
+    return nullptr;
+}
+
+void settle()
+{
+    for (int k = 0; k < 5; ++k)
+        QCoreApplication::processEvents();
+}
+
+// The windows over a one-topic data folder and a bonus file, painted, their timers fired only
+// by the test.
+struct Windows {
+    Windows()
+    {
+        data.writeLines(QStringLiteral("Aiheet.txt"), {QStringLiteral("Eläimet")});
+        data.writeLines(QStringLiteral("Tehtavat/Eläimet.txt"), {kissaJaKoira()});
+        data.writeLines(QStringLiteral("Tehtavat/bonus.txt"),
+                        {bonusRecord({QString(), QStringLiteral("____KISSA____")}, QStringLiteral("ELÄIN"),
+                                     QStringLiteral("KSA"), QStringLiteral("KISSA"))});
+        windows = std::make_unique<GameWindows>();
+        windows->form1().timerDriver = [](TimerId) {};
+        windows->form1().show();
+        for (int k = 0; k < 50 && !windows->form1().findChild<QDialog*>(QStringLiteral("Form7")); ++k)
+            QCoreApplication::processEvents();
+    }
+    Game& g() { return windows->game(); }
+    void fire(TimerId id)
+    {
+        windows->form1().fire(id);
+        settle();
+    }
+    // A one-puzzle game of three humans, then its bonus round for player 2 with the vowels open.
+    void bonusRound()
+    {
+        g().Uusi1Click();
+        settle();
+        if (QDialog* d = shown("Form3"))
+            d->accept();
+        settle();
+        GameRig rig(g());
+        rig.state().totalscore = {0, 100, 4321, 200};
+        rig.state().bonusround = true;
+        rig.state().player = 2;
+        g().newb();
+        g().FormKeyPress(QStringLiteral("t"));
+        windows->form1().sync();
+    }
+    DataDir data;
+    std::unique_ptr<GameWindows> windows;
+};
+} // namespace
+
+// A store the game cannot read is told once, in a message above the painted main window, and
+// the game plays on: the message used to be shown while the window was still being built.
+TEST(StartUpWindows, aStoreThatCannotBeReadIsToldOnceAndTheGamePlays)
+{
+    QByteArray noise(300, '\0');
+    for (int k = 0; k < noise.size(); ++k)
+        noise[k] = char((k * 73 + 11) % 256);
+    const struct {
+        QByteArray content;
+        bool folder;
+    } stores[] = {
+        {"[General]\r\nRN1=A\r\nRP1=abc\r\n", false},
+        {"[General]\r\nLastday=garbage\r\n", false},
+        {"[General]\r\nRN1=A\r\nRP1=5\r\n", false}, // no Days
+        {noise, false},
+        {QByteArray(), true},
+    };
+    for (const auto& s : stores) {
+        Store store(s.content, s.folder);
+        Windows w;
+        settle();
+        const QList<QMessageBox*> boxes = shownMessages();
+        ASSERT_LE(boxes.size(), 1) << s.content.constData();
+        if (!boxes.isEmpty()) {
+            EXPECT_FALSE(boxes[0]->text().isEmpty());
+            boxes[0]->accept();
+            settle();
+        }
+        EXPECT_TRUE(shownMessages().isEmpty()) << "told once";
+        w.g().Uusi1Click();
+        settle();
+        ASSERT_NE(shown("Form3"), nullptr);
+        shown("Form3")->accept();
+        settle();
+        EXPECT_EQ(w.g().state().player, 1) << "the game plays";
+        w.windows->form1().close();
+    }
+}
+
+// Closing the window while "Se olisi ollut ..." is shown keeps the ranking row just earned.
+TEST(ClosingWindows, aCloseWhileTheBonusAnswerIsShownKeepsTheRankingRow)
+{
+    Store store(QByteArray());
+    Windows w;
+    w.bonusRound();
+    w.g().FormKeyPress(QStringLiteral("u"));
+    w.windows->form1().sync();
+    ASSERT_NE(shown("Form2"), nullptr);
+    while (w.g().timer(TimerId::aika).enabled())
+        w.fire(TimerId::aika);
+    ASSERT_EQ(shownMessages().size(), 1);
+    EXPECT_TRUE(shownMessages()[0]->text().startsWith(QStringLiteral("Se olisi ollut")));
+    const QString name = w.g().form1().names[2].caption;
+    w.windows->form1().close();
+    const GameState stored = ScriptedHost(1, storePath()).game().state();
+    EXPECT_EQ(stored.rankname[1], name);
+    EXPECT_EQ(stored.rankpoints[1], 4321);
+}
+
+// "Uusi..." while the bonus letters turn: the timed answer that the walk opens under the
+// new-game dialog closes with the old game.
+TEST(NewGameWindows, aNewGameDuringTheBonusRevealLeavesNothingOfTheOldOne)
+{
+    Store store(QByteArray());
+    Windows w;
+    w.bonusRound();
+    w.g().FormKeyPress(QStringLiteral("i"));
+    ASSERT_TRUE(w.g().timer(TimerId::Timer2).enabled());
+    auto* peli = w.windows->form1().findChild<QMenu*>(QStringLiteral("Peli1"));
+    Q_EMIT peli->aboutToShow();
+    auto* uusi = w.windows->form1().findChild<QAction*>(QStringLiteral("Uusi1"));
+    ASSERT_TRUE(uusi->isEnabled());
+    uusi->trigger();
+    settle();
+    QDialog* newGame = shown("Form3");
+    ASSERT_NE(newGame, nullptr);
+    while (w.g().timer(TimerId::Timer2).enabled())
+        w.fire(TimerId::Timer2);
+    ASSERT_NE(shown("Form2"), nullptr) << "the walk's end opened the timed answer";
+    QTest::mouseClick(newGame->findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(shown("Form2"), nullptr);
+    EXPECT_FALSE(w.g().timer(TimerId::aika).enabled());
+    EXPECT_TRUE(w.windows->form1().centralWidget()->isEnabled());
+    EXPECT_TRUE(w.windows->form1().menuBar()->isEnabled());
+    EXPECT_EQ(w.g().state().player, 1);
+}
+
+// Enter on the main window opens nothing; "3" opens "Arvaa tehtävä".
+TEST(KeysWindows, enterOnTheMainWindowOpensNothing)
+{
+    Store store(QByteArray());
+    Windows w;
+    w.g().Uusi1Click();
+    settle();
+    shown("Form3")->accept();
+    settle();
+    ASSERT_TRUE(w.g().form1().t3.enabled);
+    QTest::keyClick(&w.windows->form1(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(shown("Form2"), nullptr);
+    QTest::keyClick(&w.windows->form1(), Qt::Key_3);
+    settle();
+    EXPECT_NE(shown("Form2"), nullptr);
+}
+
+// A whole game of three computers through the real windows: no dialog is ever asked for while
+// a handler of the game is still running, and every one opens only after it has returned.
+TEST(ClosingWindows, noDialogIsAskedForWhileAHandlerRuns)
+{
+    Store store(QByteArray());
+    Windows w;
+    w.g().Uusi1Click();
+    settle();
+    QDialog* d = shown("Form3");
+    ASSERT_NE(d, nullptr);
+    for (int p = 1; p <= 3; ++p)
+        QTest::mouseClick(d->findChild<QWidget*>(QStringLiteral("RadioButton%1").arg(2 * p)), Qt::LeftButton);
+    d->accept();
+    settle();
+    int results = 0;
+    for (int k = 0; k < 20000 && w.g().state().player != 0; ++k) {
+        bool fired = false;
+        for (const TimerSpec& t : Timers)
+            if (!fired && w.g().timer(t.id).enabled()) {
+                w.fire(t.id);
+                fired = true;
+            }
+        if (QDialog* open = shown("Form7")) {
+            ++results;
+            open->accept();
+            settle();
+        }
+        for (QMessageBox* box : shownMessages())
+            box->accept();
+        settle();
+        if (!fired && !w.g().modal())
+            break;
+    }
+    EXPECT_GE(results, 1);
+    EXPECT_EQ(w.windows->requestsInsideHandlers(), 0);
+}
