@@ -27,7 +27,9 @@ bool levels(const QString& text, SimOptions& o)
 QString usage()
 {
     return QStringLiteral("usage: kiepura-sim [--games N] [--seed S] [--levels Huono,Hyvä,Huippu] [--puzzles K]\n"
-                          "                   [--single] [--fast] [--jobs J] [--data DIR]\n");
+                          "                   [--single] [--fast] [--jobs J] [--data DIR] [--chaos]\n"
+                          "--chaos: the seats are played by a random agent that does anything a person can do\n"
+                          "         (on a copy of the data folder); each game is a session of its own\n");
 }
 
 bool parseRunOptions(const QStringList& args, RunOptions& o, QString& error)
@@ -36,6 +38,10 @@ bool parseRunOptions(const QStringList& args, RunOptions& o, QString& error)
         const QString& a = args[i];
         if (a == u"--single" || a == u"--fast") {
             (a == u"--single" ? o.game.single : o.game.fast) = true;
+            continue;
+        }
+        if (a == u"--chaos") {
+            o.chaos = true;
             continue;
         }
         if (i + 1 >= args.size()) {

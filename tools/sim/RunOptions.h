@@ -11,6 +11,7 @@ struct RunOptions {
     quint64 seed = 1;
     int jobs = 1;
     QString data; // empty: the source tree's data when run from the build tree, else the current folder
+    bool chaos = false; // games played by the chaos agent (chaos/ChaosRun.h) instead of three computers
     SimOptions game;
 };
 

@@ -1,5 +1,6 @@
 // kiepura-sim: whole games of three computer players through the game's own rules, with the
 // invariants checked after every event, and what they added up to. See RunOptions.h.
+#include "sim/ChaosMain.h"
 #include "sim/RunOptions.h"
 #include "sim/Stats.h"
 #include <QCoreApplication>
@@ -114,6 +115,8 @@ int main(int argc, char* argv[])
     }
     if (!enterData(options.data))
         return 2;
+    if (options.chaos)
+        return runChaos(options, QCoreApplication::arguments());
 
     Run run(options);
     const auto start = Clock::now();
