@@ -144,6 +144,10 @@ bool PuzzleEditor::saveBonus()
         refusal = u"Valitse Avut-kohtaan kaksi konsonanttia ja vokaali."_s;
     else if (combos_[1] == combos_[2])
         refusal = u"Valitse Avut-kohtaan kaksi eri konsonanttia."_s;
+    else if (const QString why = check::giveAwayProblem(edits_[4], letterOf(2, combos_[1]), letterOf(3, combos_[2]),
+                                                        letterOf(4, combos_[3]));
+             !why.isEmpty())
+        refusal = why.front().toUpper() + why.mid(1) + u'.';
     if (!refusal.isEmpty()) {
         dialogs_.message(refusal);
         return false;

@@ -43,11 +43,11 @@ QString trimmedRow(const QString& row)
     return row.sliced(first, last - first);
 }
 
-// Every printable Windows-1252 character that is no letter shows on the board from the start.
-// Letters outside the 29 of the game would show too, but only ever by mistake.
+// Every printable Windows-1252 character that is no letter of the game shows on the board from
+// the start: punctuation, digits, and the capitals of other languages (MÜNCHEN, CAFÉ).
 bool isShownCharacter(QChar c)
 {
-    return c.isPrint() && !c.isSpace() && !c.isLetter() && c != u'_';
+    return c.isPrint() && !c.isSpace() && (!c.isLetter() || c.isUpper()) && c != u'_';
 }
 
 QString codeOf(QChar c)
@@ -153,24 +153,34 @@ QList<BoardWord> boardWords(const QString& board)
 }
 
 // With the same letters on board and in the answer, the first word that differs is either cut
-// by a row end (or a gap) or runs two answer words together.
+// by a row end (or a gap) or runs two answer words together. Only a word longer than a row may
+// go on from the end of one row to the start of the next: it could stand nowhere whole.
 QString wholeWordsRule(const Record& r)
 {
     if (withoutGaps(r.board) != withoutGaps(r.answer))
         return {};
     const QList<BoardWord> onBoard = boardWords(r.board);
     const QStringList inAnswer = wordsOf(r.answer);
-    for (qsizetype i = 0; i < onBoard.size() && i < inAnswer.size(); ++i) {
-        const BoardWord& piece = onBoard[i];
-        if (piece.word == inAnswer[i])
+    qsizetype b = 0;
+    for (qsizetype i = 0; b < onBoard.size() && i < inAnswer.size(); ++i, ++b) {
+        const QString& word = inAnswer[i];
+        QString piece = onBoard[b].word;
+        while (piece != word && word.size() > BoardColumns && word.startsWith(piece) && b + 1 < onBoard.size()
+               && onBoard[b + 1].row == onBoard[b].row + 1)
+            piece += onBoard[++b].word;
+        if (piece == word)
             continue;
-        if (!inAnswer[i].startsWith(piece.word))
-            return u"rivin %1 sana \"%2\" ei ole vastauksen sana"_s.arg(QString::number(piece.row), piece.word);
-        const bool acrossRows = i + 1 < onBoard.size() && onBoard[i + 1].row != piece.row;
+        const BoardWord& last = onBoard[b];
+        if (!word.startsWith(piece))
+            return u"rivin %1 sana \"%2\" ei ole vastauksen sana"_s.arg(QString::number(last.row), last.word);
+        const bool acrossRows = b + 1 < onBoard.size() && onBoard[b + 1].row != last.row;
+        if (acrossRows && word.size() > BoardColumns)
+            return u"sana \"%1\" ei jatku rivin %2 lopusta rivin %3 alkuun"_s.arg(word, QString::number(last.row),
+                                                                             QString::number(last.row + 1));
         if (acrossRows)
-            return u"sana \"%1\" on jaettu riveille %2 ja %3"_s.arg(inAnswer[i], QString::number(piece.row),
-                                                                  QString::number(piece.row + 1));
-        return u"sana \"%1\" on katkaistu rivillä %2"_s.arg(inAnswer[i], QString::number(piece.row));
+            return u"sana \"%1\" on jaettu riveille %2 ja %3, vaikka se mahtuu yhdelle riville"_s.arg(
+                word, QString::number(last.row), QString::number(last.row + 1));
+        return u"sana \"%1\" on katkaistu rivillä %2"_s.arg(word, QString::number(last.row));
     }
     return {};
 }
@@ -335,6 +345,37 @@ QStringList checkRecord(const QString& line, RecordKind kind)
 QStringList showingProblems(const QString& line, RecordKind kind)
 {
     return recordProblems(line, kind, Places::Fields, false);
+}
+
+int hiddenLetters(const QString& answer, const QString& given)
+{
+    QString hidden;
+    for (const QChar c : answer) {
+        if (isGameLetter(c) && !given.contains(c) && !hidden.contains(c))
+            hidden += c;
+    }
+    return int(hidden.size());
+}
+
+QString giveAwayProblem(const QString& answer, QChar c1, QChar c2, QChar v)
+{
+    const int left = hiddenLetters(answer, QString(c1) + c2 + v);
+    if (left >= BonusHiddenMin)
+        return {};
+    const QString found = left == 0 ? u"ei jää yhtään kirjainta arvattavaksi"_s
+                          : left == 1 ? u"jää arvattavaksi vain yksi kirjain"_s
+                                      : u"jää arvattavaksi vain %1 eri kirjainta"_s.arg(left);
+    return u"bonustehtävä paljastaa vastauksensa: kun %1, %2 ja %3 on annettu, siitä %4, vaikka niitä "
+             u"pitää jäädä vähintään %5"_s.arg(c1, c2, v, found, QString::number(BonusHiddenMin));
+}
+
+QStringList recordWarnings(const QString& line, RecordKind kind)
+{
+    if (kind != RecordKind::Bonus || line.size() < minimumLength(kind))
+        return {};
+    const BonusRecord bonus = takeBonus(line);
+    const QString problem = giveAwayProblem(bonus.answer, bonus.consonant1, bonus.consonant2, bonus.vowel);
+    return problem.isEmpty() ? QStringList() : QStringList{problem};
 }
 
 QString answerKey(const QString& line, RecordKind kind)

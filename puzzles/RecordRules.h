@@ -31,6 +31,18 @@ QStringList checkRecord(const QString& line, RecordKind kind);
 // rule but the centring of the rows, whose spaces the editor keeps as typed. Places are fields.
 QStringList showingProblems(const QString& line, RecordKind kind);
 
+// A bonus puzzle gives two consonants and a vowel; the player then picks one consonant and one
+// vowel more. With fewer than three different letters of the answer still hidden after the
+// given ones, the board would give the answer away (LAAMA with L, M and A shows it all).
+constexpr int BonusHiddenMin = 3;
+// The different letters of the game in `answer` that are none of `given`.
+int hiddenLetters(const QString& answer, const QString& given);
+// Why a bonus puzzle with these given letters gives itself away; empty when it leaves enough.
+QString giveAwayProblem(const QString& answer, QChar c1, QChar c2, QChar v);
+// What a writer should judge in a record that the game can show: a bonus puzzle that gives
+// itself away.
+QStringList recordWarnings(const QString& line, RecordKind kind);
+
 // The answer of a record as the player reads it, spaces between words: two records with the same
 // one are the same puzzle.
 QString answerKey(const QString& line, RecordKind kind);

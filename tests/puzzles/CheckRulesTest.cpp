@@ -104,8 +104,8 @@ std::vector<BrokenCase> brokenCases()
          "Tehtavat/Luonto.txt:4: tietue on liian pitkä: 107 merkkiä, enintään 104 (vastaus on yli 52 merkkiä)"},
         {"lowerCase", {appendTo(Luonto, line(regular({u""_s, u"KANERVä"_s, u""_s, u""_s}, u"KANERVä"_s)))},
          "Tehtavat/Luonto.txt:4: pieni kirjain \"ä\" kohdassa 22"},
-        {"foreignLetter", {appendTo(Luonto, line(regular({u""_s, u"KANERVÜ"_s, u""_s, u""_s}, u"KANERVÜ"_s)))},
-         "Tehtavat/Luonto.txt:4: vieras merkki \"Ü\" kohdassa 22"},
+        {"foreignSmallLetter", {appendTo(Luonto, line(regular({u""_s, u"KANERVü"_s, u""_s, u""_s}, u"KANERVü"_s)))},
+         "Tehtavat/Luonto.txt:4: pieni kirjain \"ü\" kohdassa 22"},
         {"answerEndsInGap", {appendTo(Luonto, line(Kanerva + u"_"_s))},
          "Tehtavat/Luonto.txt:4: vastaus päättyy väliin \"_\" kohdassa 59"},
         {"answerStartsWithGap", {appendTo(Luonto, line(Kanerva.left(52) + u"_KANERVA"_s))},
@@ -137,7 +137,16 @@ std::vector<BrokenCase> brokenCases()
          "Tehtavat/Luonto.txt:4: rivi 2 ei ole keskitetty: \"__KANERVA____\", pitäisi olla \"___KANERVA___\""},
         {"wordSplitAcrossRows",
          {appendTo(Luonto, line(regular({u""_s, u"KUUSI JA KAT"_s, u"AJA"_s, u""_s}, u"KUUSI JA KATAJA"_s)))},
-         "Tehtavat/Luonto.txt:4: sana \"KATAJA\" on jaettu riveille 2 ja 3"},
+         "Tehtavat/Luonto.txt:4: sana \"KATAJA\" on jaettu riveille 2 ja 3, vaikka se mahtuu yhdelle riville"},
+        {"wordOf13SplitAcrossRows",
+         {appendTo(Luonto, line(regular({u""_s, u"KUUSEN"_s, u"KORISTE"_s, u""_s}, u"KUUSENKORISTE"_s)))},
+         "Tehtavat/Luonto.txt:4: sana \"KUUSENKORISTE\" on jaettu riveille 2 ja 3, vaikka se mahtuu yhdelle riville"},
+        {"longWordOverAnEmptyRow",
+         {appendTo(Luonto, line(regular({u"ITSENÄISYYS"_s, u""_s, u"PÄIVÄ"_s, u""_s}, u"ITSENÄISYYSPÄIVÄ"_s)))},
+         "Tehtavat/Luonto.txt:4: sana \"ITSENÄISYYSPÄIVÄ\" ei jatku rivin 1 lopusta rivin 2 alkuun"},
+        {"longWordCutInsideARow",
+         {appendTo(Luonto, line(regular({u""_s, u"ITSENÄ ISYYS"_s, u"PÄIVÄ"_s, u""_s}, u"ITSENÄISYYSPÄIVÄ"_s)))},
+         "Tehtavat/Luonto.txt:4: sana \"ITSENÄISYYSPÄIVÄ\" on katkaistu rivillä 2"},
         {"wordCutInsideARow",
          {appendTo(Luonto, line(regular({u""_s, u"KUUSI JA"_s, u"KAT AJA"_s, u""_s}, u"KUUSI JA KATAJA"_s)))},
          "Tehtavat/Luonto.txt:4: sana \"KATAJA\" on katkaistu rivillä 3"},
@@ -267,6 +276,65 @@ TEST(RecordCharacters, everyPrintableCharacterThatIsNoLetterShowsOnTheBoard)
         const QString record = regular({u""_s, text, u""_s, u""_s}, text);
         EXPECT_EQ(kp::check::checkRecord(record, kp::check::RecordKind::Regular), QStringList())
             << shown.toStdString();
+    }
+}
+
+// A word longer than a row can stand nowhere whole: it goes on from the end of one row to the
+// start of the next, at a joint of the compound or where the row is full. The capitals of other
+// languages that Windows-1252 holds show from the start, like punctuation.
+TEST(RecordRules, longCompoundsAndForeignCapitalsAreSound)
+{
+    struct Case {
+        std::array<QString, 4> rows;
+        QString answer;
+    } cases[] = {
+        {{u""_s, u"ITSENÄISYYS"_s, u"PÄIVÄ"_s, u""_s}, u"ITSENÄISYYSPÄIVÄ"_s},
+        {{u"KAUNIS"_s, u"ITSENÄISYYS"_s, u"PÄIVÄN JUHLA"_s, u""_s}, u"KAUNIS ITSENÄISYYSPÄIVÄN JUHLA"_s},
+        {{u""_s, u"JOULUKUUSENKO"_s, u"RISTEET"_s, u""_s}, u"JOULUKUUSENKORISTEET"_s},
+        {{u""_s, u"MÜNCHEN"_s, u""_s, u""_s}, u"MÜNCHEN"_s},
+        {{u""_s, u"CAFÉ AU LAIT"_s, u""_s, u""_s}, u"CAFÉ AU LAIT"_s},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(kp::check::checkRecord(regular(c.rows, c.answer), kp::check::RecordKind::Regular), QStringList())
+            << c.answer.toStdString();
+    }
+}
+
+// The player is given two consonants and a vowel and picks one of each more: at least three
+// different letters must still be hidden, or the board gives the answer away. A given letter
+// that is not in the answer hides nothing, and a foreign capital is no letter to find.
+TEST(Checker, aBonusPuzzleThatGivesItselfAwayIsAWarning)
+{
+    struct Case {
+        QString answer, letters;
+        const char* warning; // nullptr: none
+    } cases[] = {
+        {u"LAAMA"_s, u"MLA"_s, "kun M, L ja A on annettu, siitä ei jää yhtään kirjainta arvattavaksi"},
+        {u"KOALA"_s, u"KLA"_s, "kun K, L ja A on annettu, siitä jää arvattavaksi vain yksi kirjain"},
+        {u"HIRVI"_s, u"HRA"_s, "kun H, R ja A on annettu, siitä jää arvattavaksi vain 2 eri kirjainta"},
+        {u"MÜNCHEN"_s, u"MNE"_s, "kun M, N ja E on annettu, siitä jää arvattavaksi vain 2 eri kirjainta"},
+        {u"KOALA"_s, u"NKE"_s, nullptr},
+        {u"HIRVI"_s, u"BCA"_s, nullptr},
+    };
+    for (const Case& c : cases) {
+        const CheckFixture fixture;
+        fixture.append(Bonus, line(bonus({u""_s, c.answer, u""_s, u""_s}, u"ELÄIN"_s, c.letters, c.answer)));
+        const kp::check::CheckReport report = kp::check::checkDataFolder(fixture.folder());
+        EXPECT_TRUE(report.problems.isEmpty()) << c.answer.toStdString();
+        QStringList warnings;
+        for (const kp::check::Problem& p : report.warnings) {
+            if (!p.message.startsWith(u"tuntematon sana"_s))
+                warnings.append(kp::check::formatProblem(p));
+        }
+        if (!c.warning) {
+            EXPECT_EQ(warnings, QStringList()) << c.answer.toStdString();
+            continue;
+        }
+        ASSERT_EQ(warnings.size(), 1) << c.answer.toStdString();
+        EXPECT_TRUE(warnings[0].startsWith(u"Tehtavat/bonus.txt:3: bonustehtävä paljastaa vastauksensa: "_s))
+            << warnings[0].toStdString();
+        EXPECT_TRUE(warnings[0].contains(QString::fromUtf8(c.warning))) << warnings[0].toStdString();
+        EXPECT_TRUE(warnings[0].endsWith(u"vaikka niitä pitää jäädä vähintään 3"_s)) << warnings[0].toStdString();
     }
 }
 

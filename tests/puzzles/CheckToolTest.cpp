@@ -45,7 +45,7 @@ TEST(CheckTool, warningsAloneLeaveTheExitAtZeroAndArePrintedAfterTheProblems)
 {
     const CheckFixture fixture;
     const QString koivu =
-        kp::assembleBonus({u""_s, u"KOIVU"_s, u""_s, u""_s}, u"PUU"_s, u'K', u'V', u'O', u"KOIVU"_s).value();
+        kp::assembleBonus({u""_s, u"KOIVU"_s, u""_s, u""_s}, u"PUU"_s, u'K', u'V', u'A', u"KOIVU"_s).value();
     fixture.append(u"Tehtavat/bonus.txt"_s, koivu.toLatin1() + "\r\n");
     const QString warning =
         u"Tehtavat/bonus.txt:3: vastaus \"KOIVU\" on lähes sama kuin Tehtavat/Luonto.txt:2 \"KUUSI JA KOIVU\""_s;

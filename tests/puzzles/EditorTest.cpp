@@ -149,6 +149,29 @@ TEST(Editor, aBonusPuzzleKeepsTheSpacesOfItsTopicAndItsThreeLetters)
     EXPECT_EQ(bytesOf(Animals), AnimalLines);
 }
 
+// A word longer than a row goes on at the start of the next row; foreign capitals that
+// Windows-1252 holds are kept as typed and show from the start.
+TEST(Editor, aLongCompoundOverTwoRowsAndForeignCapitalsAreSaved)
+{
+    struct Case {
+        QStringList rows;
+        QString answer;
+        QByteArray line;
+    } cases[] = {
+        {{u""_s, u"ITSENÄISYYS"_s, u"PÄIVÄ"_s}, u"ITSENÄISYYSPÄIVÄ"_s,
+         "_____________" "_ITSEN\xC4ISYYS_" "____P\xC4IV\xC4____" "_____________" "ITSEN\xC4ISYYSP\xC4IV\xC4\r\n"},
+        {{u""_s, u"MÜNCHEN"_s}, u"MÜNCHEN"_s,
+         "_____________" "___M\xDCNCHEN___" "__________________________" "M\xDCNCHEN\r\n"},
+    };
+    for (const Case& c : cases) {
+        EditorFixture f;
+        f.regular(c.rows, c.answer);
+        f.editor().BitBtn1Click();
+        EXPECT_EQ(f.host.messages, QStringList{Added}) << c.answer.toStdString();
+        EXPECT_EQ(bytesOf(Animals), AnimalLines + c.line) << c.answer.toStdString();
+    }
+}
+
 TEST(Editor, theFieldsOfTheLastKindAreRequired)
 {
     const QString noTopic = u"Valitse ensin tehtävän aihe."_s;
@@ -168,7 +191,8 @@ TEST(Editor, theFieldsOfTheLastKindAreRequired)
 }
 
 // A bonus topic has room for 16 characters and the "_" that ends it; the record needs two
-// different consonants and a vowel. Each refusal keeps the file as it was.
+// different consonants and a vowel, and must leave three different letters to find after them.
+// Each refusal keeps the file as it was.
 TEST(Editor, aBonusPuzzleThatWouldNotReadBackIsRefused)
 {
     struct Case {
@@ -184,6 +208,12 @@ TEST(Editor, aBonusPuzzleThatWouldNotReadBackIsRefused)
         {u"TALVI"_s, u"LUMIUKKO"_s, {8, -1, 4}, u"Valitse Avut-kohtaan kaksi konsonanttia ja vokaali."_s},
         {u"TALVI"_s, u"LUMIUKKO"_s, {8, 9, -1}, u"Valitse Avut-kohtaan kaksi konsonanttia ja vokaali."_s},
         {u"TALVI"_s, u"LUMIUKKO"_s, {8, 8, 4}, u"Valitse Avut-kohtaan kaksi eri konsonanttia."_s},
+        {u"ELÄIN"_s, u"LAAMA"_s, {8, 9, 0},
+         u"Bonustehtävä paljastaa vastauksensa: kun L, M ja A on annettu, siitä ei jää yhtään kirjainta "
+         u"arvattavaksi, vaikka niitä pitää jäädä vähintään 3."_s},
+        {u"ELÄIN"_s, u"HIRVI"_s, {5, 16, 0},
+         u"Bonustehtävä paljastaa vastauksensa: kun H, V ja A on annettu, siitä jää arvattavaksi vain 2 eri "
+         u"kirjainta, vaikka niitä pitää jäädä vähintään 3."_s},
     };
     for (const Case& c : cases) {
         EditorFixture f;
@@ -202,11 +232,12 @@ TEST(Editor, aPuzzleTheGameCouldNotShowIsRefusedWithWhatIsWrong)
         QString answer, problem;
     } cases[] = {
         {{u""_s, u"KISSA"_s}, u"KOIRA"_s, u"laudan merkit \"KISSA\" eivät ole vastauksen merkit \"KOIRA\""_s},
-        {{u"KISS"_s, u"A JA KOIRA"_s}, u"KISSA JA KOIRA"_s, u"sana \"KISSA\" on jaettu riveille 1 ja 2"_s},
+        {{u"KISS"_s, u"A JA KOIRA"_s}, u"KISSA JA KOIRA"_s,
+         u"sana \"KISSA\" on jaettu riveille 1 ja 2, vaikka se mahtuu yhdelle riville"_s},
         {{u"KAŁA"_s}, u"KAŁA"_s, u"merkki \"Ł\" (U+0141) (rivi 1) ei kuulu Windows-1252-merkistöön"_s},
         {{u"A→B"_s}, u"A→B"_s, u"merkki \"→\" (U+2192) (rivi 1) ei kuulu Windows-1252-merkistöön"_s},
         {{u"A B"_s}, u"A\u00ADB"_s, u"merkki U+00AD (vastauksen 2. merkki) ei näy laudalla"_s},
-        {{u"MÜNCHEN"_s}, u"MÜNCHEN"_s, u"vieras merkki \"Ü\" (rivi 1)"_s},
+        {{u"STRAßE"_s}, u"STRAßE"_s, u"pieni kirjain \"ß\" (rivi 1)"_s},
         {{u"KISSA"_s}, u"KISSA "_s, u"vastaus päättyy väliin \"_\" (vastauksen 6. merkki)"_s},
         {{u"KISSA JA"_s}, u"KISSA  JA"_s, u"vastauksessa on kaksi väliä \"_\" peräkkäin (vastauksen 6. merkki)"_s},
     };

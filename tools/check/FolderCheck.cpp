@@ -174,6 +174,8 @@ private:
             if (line.size() < minimumLength(kind))
                 continue;
             ++count;
+            for (const QString& message : recordWarnings(line, kind))
+                warning(place, message);
             const Record record = parseRecord(line, kind);
             noteAnswer(answerKey(line, kind), place);
             checkSpelling(record.answer, place);
