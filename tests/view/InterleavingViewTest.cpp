@@ -1,6 +1,7 @@
 // The real windows where two events meet: a message before the main window is painted, a
 // close while a message is up, a new game while the bonus round's letters turn, Enter.
 #include "game/GameWindows.h"
+#include "view/DialogRunner.h"
 #include "host/GameRig.h"
 #include "host/ScriptedHost.h"
 #include "support/Play.h"
@@ -258,4 +259,23 @@ TEST(ClosingWindows, noDialogIsAskedForWhileAHandlerRuns)
     }
     EXPECT_GE(results, 1);
     EXPECT_EQ(w.windows->requestsInsideHandlers(), 0);
+}
+
+// A message stands above every window of the game, the about window too, and Esc closes it.
+TEST(MessagesWindows, aMessageStandsAboveTheAboutWindowAndEscClosesIt)
+{
+    Store store(QByteArray());
+    Windows w;
+    w.windows->form1().findChild<QAction*>(QStringLiteral("Tietoja1"))->trigger();
+    settle();
+    w.windows->form1().findChild<QAction*>(QStringLiteral("Nopeattietokoneet1"))->trigger();
+    settle();
+    const QList<QMessageBox*> boxes = shownMessages();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0]->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(w.windows->form1().dialogRunner().top(), boxes[0]);
+    QTest::keyClick(boxes[0], Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(shownMessages().isEmpty());
+    EXPECT_FALSE(w.g().modal()) << "the answer reached the game";
 }

@@ -37,7 +37,7 @@ Setup Agent::setup(int topics)
 Action Agent::next(const Game& g)
 {
     Action a;
-    if (pick(1000) < 3) {
+    if (pick(1000) < 1) {
         a.kind = Kind::Close;
         return a;
     }

@@ -2,6 +2,7 @@
 #include "chaos/ScriptedChaos.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
@@ -40,7 +41,9 @@ QString replay(const QStringList& args, quint64 seed)
 
 int runChaos(const RunOptions& options, const QStringList& arguments)
 {
-    QTemporaryDir work;
+    // In memory where the system offers it: every close saves the store, and a save waits for the disk.
+    const bool shm = QFileInfo(QStringLiteral("/dev/shm")).isWritable();
+    QTemporaryDir work(shm ? QStringLiteral("/dev/shm/kiepura-chaos-XXXXXX") : QDir::tempPath() + QStringLiteral("/kiepura-chaos-XXXXXX"));
     const QString data = work.path() + QStringLiteral("/data");
     if (!work.isValid() || !chaos::copyFolder(QDir::currentPath(), data) || !QDir::setCurrent(data)) {
         std::fprintf(stderr, "cannot copy the data folder to %s\n", qPrintable(work.path()));
