@@ -13,7 +13,7 @@ enum class TimerId { plpyorita, Timer2, compyorita, gautim, aika, comthink };
 struct TimerSpec {
     TimerId id;
     const char* name;
-    int interval; // the interval it starts with, in ms
+    int interval; // the interval of a fresh program, in ms; the operation that starts a timer sets the one it needs
     void (Game::*handler)();
 };
 
