@@ -115,6 +115,8 @@ public:
     void net1Click();
     void Peli1Click();
     void Nopeattietokoneet1Click();
+    void Kiireeton1Click();
+    void KokoClick(int size); // 0 = "Sovita näyttöön", else 100, 150 or 200 percent
     void Snnt1Click();
     void Kuurasoft1Click();
     void Listehtv1Click();

@@ -1,4 +1,5 @@
 #include "game/GameWindows.h"
+#include "shell/ComfortSettings.h"
 #include "shell/Links.h"
 #include "shell/PageOpener.h"
 #include "view/DialogRunner.h"
@@ -6,7 +7,6 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
-#include <QStandardPaths>
 #include <QEventLoop>
 #include <QThread>
 
@@ -84,8 +84,7 @@ bool GameWindows::askYesNo(const QString& question)
 // The settings and the ranking live in the user's configuration folder.
 QString GameWindows::settingsFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Routala/Kuurasoft/Kiepura 2001.ini");
+    return settingsFilePath();
 }
 
 void GameWindows::message(const QString& text)

@@ -18,6 +18,8 @@ struct MainWindowModel {
     MenuItemModel Uusi1;
     MenuItemModel Nopeattietokoneet1;
     MenuItemModel net1{true, true};
+    MenuItemModel Kiireeton1; // "Kiireetön peli": no time limit on a human's begun move
+    int Koko1 = 0;            // the window's size for the next start: 0 fits the screen, else percent
     bool enabled = true; // false while the solve dialog is open
 
     void setMoveButtons(bool on) { t1.enabled = t2.enabled = t3.enabled = on; }
