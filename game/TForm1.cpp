@@ -13,6 +13,7 @@
 #include <QShowEvent>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QActionGroup>
 #include <QMenuBar>
 #include <QToolButton>
 
@@ -195,8 +196,10 @@ void TForm1::buildMenu()
     Nopeattietokoneet1_ = item(settings, "Nopeattietokoneet1", QStringLiteral("&Nopeat tietokoneet"),
                                [this] { game_.Nopeattietokoneet1Click(); });
     net1_ = item(settings, "net1", QStringLiteral("&Äänet"), [this] { game_.net1Click(); });
-    for (QAction* a : {Nopeattietokoneet1_, net1_})
+    Kiireeton1_ = item(settings, "Kiireeton1", QStringLiteral("&Kiireetön peli"), [this] { game_.Kiireeton1Click(); });
+    for (QAction* a : {Nopeattietokoneet1_, net1_, Kiireeton1_})
         a->setCheckable(true);
+    buildSizeMenu(settings->addMenu(QStringLiteral("K&oko")));
     item(peli, "Listehtv1", QStringLiteral("&Lisää tehtävä..."), [this] { game_.Listehtv1Click(); });
     peli->addSeparator()->setObjectName(QStringLiteral("N1"));
     item(peli, "Lopeta1", QStringLiteral("L&opeta"), [this] { close(); });
@@ -211,6 +214,24 @@ void TForm1::buildMenu()
         if (onAbout)
             onAbout();
     });
+}
+
+// "Koko": one of four sizes, checked like radio buttons; the choice counts from the next start.
+void TForm1::buildSizeMenu(QMenu* koko)
+{
+    koko->setObjectName(QStringLiteral("Koko1"));
+    auto* group = new QActionGroup(koko);
+    const std::pair<int, QString> sizes[] = {{0, QStringLiteral("&Sovita näyttöön")}, {100, QStringLiteral("&100 %")},
+                                             {150, QStringLiteral("15&0 %")}, {200, QStringLiteral("&200 %")}};
+    for (const auto& [size, caption] : sizes) {
+        QAction* a = koko->addAction(caption);
+        a->setObjectName(QStringLiteral("Koko%1").arg(size));
+        a->setCheckable(true);
+        a->setData(size);
+        group->addAction(a);
+        connect(a, &QAction::triggered, this, [this, size] { forward([this, size] { game_.KokoClick(size); }); });
+        sizes_.push_back(a);
+    }
 }
 
 void TForm1::buildTimers()
@@ -273,6 +294,9 @@ void TForm1::sync()
     Uusi1_->setEnabled(m.Uusi1.enabled);
     Nopeattietokoneet1_->setChecked(m.Nopeattietokoneet1.checked);
     net1_->setChecked(m.net1.checked);
+    Kiireeton1_->setChecked(m.Kiireeton1.checked);
+    for (QAction* a : sizes_)
+        a->setChecked(a->data().toInt() == m.Koko1);
     if (afterSync)
         afterSync();
 }

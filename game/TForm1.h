@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -53,6 +54,7 @@ private:
     void buildPanels(QWidget* client);
     void buildScoreboard(QWidget* client);
     void buildMenu();
+    void buildSizeMenu(QMenu* koko);
     void buildTimers();
     QFrame* buildPanel(QWidget* client, const char* name, QRect geometry, const char* titleName, const QString& title);
     void forward(const std::function<void()>& handler);
@@ -78,6 +80,8 @@ private:
     QAction* Uusi1_ = nullptr;
     QAction* Nopeattietokoneet1_ = nullptr;
     QAction* net1_ = nullptr;
+    QAction* Kiireeton1_ = nullptr;
+    std::vector<QAction*> sizes_;
     std::array<QTimer, TimerCount> timers_;
     quint64 wheelRevision_ = ~0ULL;
 };

@@ -4,6 +4,7 @@
 #include "support/Fixtures.h"
 #include "view/DialogRunner.h"
 #include "view/Placement.h"
+#include "shell/WindowScale.h"
 #include "host/GameRig.h"
 #include <QApplication>
 #include <QGuiApplication>
@@ -70,6 +71,14 @@ TEST(View, theMainWindowHasItsClientSizeAndEveryControlItsPlace)
     for (const char* name : {"t1", "t2", "t3", "Panel2", "Panel3"})
         EXPECT_FALSE(w.find<QWidget>(name)->isEnabled()) << name;
     EXPECT_EQ(w.find<QToolButton>("t1")->toolTip(), QStringLiteral("Pyöräytä (välilyönti tai 1)"));
+}
+
+// The whole window, menu bar included, is the size the fitted scale is worked out for.
+TEST(View, theMainWindowIsTheSizeItsScaleIsFittedFor)
+{
+    Window w;
+    EXPECT_EQ(w.form.width(), WindowScale::MainWindow.width());
+    EXPECT_LE(w.form.height(), WindowScale::MainWindow.height());
 }
 
 TEST(View, aGrabShowsTheWindowColoursAtKnownPoints)
@@ -147,11 +156,16 @@ TEST(View, theMenuHasEveryItemInOrder)
         for (QAction* a : top->menu()->actions()) {
             captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
             if (a->menu())
-                for (QAction* sub : a->menu()->actions())
+                for (QAction* sub : a->menu()->actions()) {
                     captions << QStringLiteral(">") + sub->text() + (sub->isChecked() ? QStringLiteral("*") : QString());
+                    if (sub->menu())
+                        for (QAction* size : sub->menu()->actions())
+                            captions << QStringLiteral(">>") + size->text() + (size->isChecked() ? QStringLiteral("*") : QString());
+                }
         }
     }
     EXPECT_EQ(captions.join(u'|'), QStringLiteral("&Peli|&Uusi...|&Ranking lista...|&Asetukset|>&Nopeat tietokoneet|>&Äänet*|"
+                                                  ">&Kiireetön peli|>K&oko|>>&Sovita näyttöön*|>>&100 %|>>15&0 %|>>&200 %|"
                                                   "&Lisää tehtävä...|-|L&opeta|&Ohje|&Säännöt...|-|&Kuurasoft internet...|-|&Tietoja..."));
 }
 
