@@ -41,6 +41,8 @@ public:
     const RevealWalk& walk() const { return walk_; }
     const LetterPanels& panels() const { return panels_; }
     const MoveTimer& moveTimer() const { return moveTimer_; }
+    // "yht. 3550": the game total shown beside a player's round score; empty when none is shown.
+    QString gameTotalCaption(int player) const;
 
     const ModelTimer& timer(TimerId id) const { return timers_[id]; }
     // Windows and hosts mirror the timers: `onChange` runs after every change of one.

@@ -171,6 +171,11 @@ void TForm1::buildScoreboard(QWidget* client)
         scores_[p] = makeLabel(client, s.score, QRect(s.left + 16, 371, 129, 24), courier(20, true));
         paint(names_[p], colour::Navy, colour::White);
         paint(scores_[p], colour::Navy, colour::White);
+        // The game total sits at the right end of the score box, in two small lines, clear of a
+        // round score of up to five digits centred in the box.
+        totals_[p] = makeLabel(scores_[p], "", QRect(129 - 33, 0, 31, 24), courier(9, true), Qt::AlignRight | Qt::AlignVCenter);
+        totals_[p]->setObjectName(QStringLiteral("Total%1").arg(p));
+        paintText(totals_[p], colour::White);
     }
     Label36_ = makeLabel(client, "Label36", QRect(473, 349, 68, 24), courier(20, true));
     Label37_ = makeLabel(client, "Label37", QRect(473, 371, 68, 24), courier(20, true));
@@ -286,6 +291,9 @@ void TForm1::sync()
     for (int p = 1; p <= PlayerCount; ++p) {
         names_[p]->setText(m.names[p].caption);
         scores_[p]->setText(m.scores[p].caption);
+        const QString total = game_.gameTotalCaption(p);
+        totals_[p]->setText(QString(total).replace(u' ', u'\n'));
+        totals_[p]->setVisible(!total.isEmpty());
         if (markers_[p]->palette().color(QPalette::Window) != QColor::fromRgb(m.markers[p]))
             paint(markers_[p], m.markers[p], m.markers[p]);
     }

@@ -74,6 +74,7 @@ private:
     std::array<LetterTile*, VowelTiles.size()> vowels_{};
     PerPlayer<QLabel*> names_{};
     PerPlayer<QLabel*> scores_{};
+    PerPlayer<QLabel*> totals_{}; // "yht. 3550" beside the round score
     PerPlayer<QLabel*> markers_{};
     QLabel* Label36_ = nullptr;
     QLabel* Label37_ = nullptr;

@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QToolButton>
 #include <QImage>
+#include <QFontMetricsF>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -79,6 +80,30 @@ TEST(View, theMainWindowIsTheSizeItsScaleIsFittedFor)
     Window w;
     EXPECT_EQ(w.form.width(), WindowScale::MainWindow.width());
     EXPECT_LE(w.form.height(), WindowScale::MainWindow.height());
+}
+
+// During a whole game each score box shows, at its right end and in a smaller face, the player's
+// game total, clear of a five-digit round score centred in the box.
+TEST(View, theGameTotalStandsBesideTheRoundScoreDuringAWholeGame)
+{
+    Window w;
+    QLabel* total = w.find<QLabel>("Total2");
+    ASSERT_NE(total, nullptr);
+    w.form.sync();
+    EXPECT_FALSE(total->isVisibleTo(&w.form)) << "no game yet";
+    w.t.start({false, false, false}, 3);
+    GameRig(w.t.game()).state().totalscore[2] = 12350;
+    GameRig(w.t.game()).form1().scores[2].caption = QStringLiteral("12300");
+    w.form.sync();
+    ASSERT_TRUE(total->isVisibleTo(&w.form));
+    EXPECT_EQ(total->text(), QStringLiteral("yht.\n12350"));
+    const QLabel* score = w.find<QLabel>("Label34");
+    EXPECT_TRUE(score->rect().contains(total->geometry()));
+    const QFontMetricsF big(score->font()), small(total->font());
+    const qreal scoreRight = (score->width() + big.horizontalAdvance(score->text())) / 2;
+    EXPECT_LT(scoreRight, total->x() + total->width() - small.horizontalAdvance(QStringLiteral("12350")));
+    EXPECT_LE(small.horizontalAdvance(QStringLiteral("12350")), total->width());
+    EXPECT_LT(total->font().pixelSize(), score->font().pixelSize());
 }
 
 TEST(View, aGrabShowsTheWindowColoursAtKnownPoints)
