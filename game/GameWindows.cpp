@@ -47,6 +47,8 @@ void GameWindows::dialogs()
     form5_ = new TForm5(form1_.get(), [this](const QString& page) { open(page); });
     form6_ = new TForm6(game_, form1_.get());
     form7_ = new TForm7(form1_.get(), [this] { game_.resultDialogCreated(); });
+    // The result and the ranking open beside the solved board, not over it.
+    form6_->keepVisible = form7_->keepVisible = [this] { return form1_->readableBoard(); };
 }
 
 GameWindows::~GameWindows() = default;

@@ -84,6 +84,22 @@ void TForm1::showEvent(QShowEvent* event)
         QTimer::singleShot(0, this, [this] { centreOnScreen(this); });
 }
 
+// What a dialog over the game leaves readable, on the screen, the most worth keeping first:
+// the whole board; the answer's tiles with the topic banner; the answer's tiles alone.
+QList<QRect> TForm1::readableBoard() const
+{
+    QRect tiles;
+    const Board& board = game_.walk().board();
+    for (int i = 0; i < BoardCells; ++i)
+        if (board.cell(i).fill != colour::Blue)
+            tiles |= cellRect(i);
+    const QPoint origin = teht_->mapToGlobal(QPoint(0, 0));
+    QList<QRect> keep{QRect(origin, BoardSize)};
+    if (!tiles.isEmpty())
+        keep << (tiles | BannerRect).translated(origin) << tiles.translated(origin);
+    return keep;
+}
+
 void TForm1::forward(const std::function<void()>& handler)
 {
     handler();

@@ -33,6 +33,9 @@ public:
     // Brings every control up to the game's state; called after each event and before anything blocks.
     void sync();
 
+    // The parts of the board a dialog over the game must leave readable, in screen coordinates.
+    QList<QRect> readableBoard() const;
+
     // Runs the game's dialogs so that closing this window still ends the program.
     DialogRunner& dialogRunner() { return *runner_; }
 

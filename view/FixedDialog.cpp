@@ -22,9 +22,15 @@ void FixedDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (event->spontaneous() || !centreOnShow)
         return;
-    centreOnScreen(this);
+    const auto place = [this] {
+        if (keepVisible)
+            placeClearOf(this, keepVisible());
+        else
+            centreOnScreen(this);
+    };
+    place();
     // The frame is known once the window manager has framed the dialog.
-    QTimer::singleShot(0, this, [this] { centreOnScreen(this); });
+    QTimer::singleShot(0, this, place);
 }
 
 } // namespace kp

@@ -1,9 +1,13 @@
 #include "game/Lists.h"
 #include "results/ResultForm.h"
 #include "results/TForm7.h"
+#include "shell/WindowScale.h"
+#include "stage/BoardGeometry.h"
+#include "view/Placement.h"
 #include <QFontMetricsF>
 #include <QLabel>
 #include <gtest/gtest.h>
+#include <cmath>
 
 using namespace kp;
 
@@ -61,4 +65,71 @@ TEST(ResultDialog, theThreeRowsOfTotalsStandInLine)
         EXPECT_EQ(name->x(), 8) << row[0];
         EXPECT_EQ(total->geometry().right(), 8 + 170 + 80 - 1) << row[1];
     }
+}
+
+namespace {
+// The screen as the window manager frames the game at `scale` (a title bar of 26 and borders of 4
+// pixels, which do not grow with the scale): the main window centred in the free area, its board,
+// and a dialog's frame.
+struct Screen {
+    QRect available;
+    double scale;
+
+    int px(double logical) const { return int(std::ceil(logical * scale)); }
+    QPoint client() const
+    {
+        const QSize frame(px(561) + 8, px(421) + 30);
+        return centredWithin(available, frame) + QPoint(4, 26 + px(19));
+    }
+    // A rectangle of the board picture, on the screen.
+    QRect onBoard(const QRect& r) const
+    {
+        const QPoint c = client();
+        return QRect(c.x() + px(8 + r.x()), c.y() + px(8 + r.y()), px(r.width()), px(r.height()));
+    }
+    QSize dialog(QSize client) const { return {px(client.width()) + 8, px(client.height()) + 30}; }
+    // What the game asks to keep readable, for an answer on board rows `first` to `last`.
+    QList<QRect> keep(int first, int last) const
+    {
+        const QRect tiles = cellRect(first * 13) | cellRect(last * 13 + 12);
+        return {onBoard(QRect(QPoint(0, 0), BoardSize)), onBoard(tiles | BannerRect), onBoard(tiles)};
+    }
+};
+} // namespace
+
+// The result dialog (and the ranking, smaller) opens beside the board: on a 1024 x 768 screen at
+// scale 1 clear of the whole board, and at the scale fitted to each common screen clear of the
+// answer's letters. Where the window fills the screen (1280 x 1024) the dialog may reach a few
+// pixels into the foot of the lowest tiles, below their letters: at most 6 of their 30 rows.
+TEST(DialogPlace, theResultAndTheRankingLeaveTheSolvedBoardReadable)
+{
+    for (const QSize dialog : {QSize(267, 295), QSize(320, 213)}) {
+        const Screen small{QRect(0, 0, 1024, 768), 1.0};
+        const QList<QRect> keep = small.keep(0, 3);
+        const QRect placed(clearOf(small.available, keep, small.dialog(dialog)), small.dialog(dialog));
+        EXPECT_FALSE(placed.intersects(keep[0])) << "the whole board at scale 1";
+        EXPECT_TRUE(small.available.contains(placed));
+
+        for (const QSize size : {QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080)}) {
+            const Screen fitted{QRect(QPoint(0, 0), size), WindowScale::fitted(size)};
+            for (const auto& [first, last] : {std::pair{1, 1}, std::pair{1, 2}, std::pair{0, 2}}) {
+                const QList<QRect> answer = fitted.keep(first, last);
+                const QRect at(clearOf(fitted.available, answer, fitted.dialog(dialog)), fitted.dialog(dialog));
+                EXPECT_TRUE(fitted.available.contains(at)) << size.width();
+                EXPECT_LE((at & answer.last()).height(), fitted.px(6))
+                    << size.width() << "x" << size.height() << " rows " << first << ".." << last;
+            }
+        }
+    }
+}
+
+// With nothing on the board the dialog is centred; on a screen the window fills, an answer on all
+// four rows is covered as little as the screen allows, and the dialog stays whole on the screen.
+TEST(DialogPlace, whereNoSideHasRoomTheDialogCoversTheLeast)
+{
+    const QRect screen(0, 0, 800, 600);
+    EXPECT_EQ(clearOf(screen, {}, QSize(200, 100)), QPoint(300, 250));
+    const QRect tiles(50, 50, 700, 400);
+    const QPoint at = clearOf(screen, {tiles}, QSize(300, 250));
+    EXPECT_EQ(at, QPoint(250, 350)) << "below, where 100 rows of it overlap";
 }
