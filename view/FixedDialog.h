@@ -20,7 +20,12 @@ protected:
     // Each showing centres the dialog within the screen's free area (or places it clear of what
     // must stay readable), unless the dialog places itself.
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool centreOnShow = true;
+
+private:
+    void place();
+    bool placeOnFrame_ = false; // placed again once the window manager has framed the dialog
 };
 
 } // namespace kp

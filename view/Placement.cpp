@@ -1,5 +1,7 @@
 #include "view/Placement.h"
+#include <QMargins>
 #include <QScreen>
+#include <QtMath>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -79,15 +81,20 @@ QPoint clearOf(const QRect& available, const QList<QRect>& keep, QSize frame)
     return best;
 }
 
+// Until the window manager has framed a window, its frame is taken to be a title bar and thin
+// borders of a common size, so the frame does not reach over what is kept; a window is moved by
+// its client area then, and by its frame once that is known.
 void placeClearOf(QWidget* window, const QList<QRect>& keep)
 {
     const QScreen* screen = window->screen();
     if (!screen)
         return;
-    const bool framed = window->isVisible();
-    const QSize frame = framed ? window->frameGeometry().size() : window->size();
+    const bool framed = window->frameGeometry() != window->geometry();
+    const qreal dpr = window->devicePixelRatioF();
+    const QMargins guess(qCeil(4 / dpr), qCeil(30 / dpr), qCeil(4 / dpr), qCeil(4 / dpr));
+    const QSize frame = framed ? window->frameGeometry().size() : window->size().grownBy(guess);
     const QPoint corner = clearOf(screen->availableGeometry(), keep, frame);
-    window->move(corner + (framed ? window->pos() - window->frameGeometry().topLeft() : QPoint()));
+    window->move(framed ? corner : corner + QPoint(guess.left(), guess.top()));
 }
 
 } // namespace kp
