@@ -61,6 +61,7 @@ int main(int argc, char* argv[])
     // set before the application object, which reads it once.
     kp::setScaleBeforeStart(argc, argv, kp::settingsFilePath());
     QApplication app(argc, argv);
+    kp::forgetScaleAfterStart();
     QApplication::setApplicationName(QStringLiteral("Kiepura 2001"));
     QApplication::setOrganizationName(QStringLiteral("Kuurasoft"));
     QApplication::setWindowIcon(kp::gameIcon());

@@ -3,12 +3,14 @@
 #include "shell/WindowScale.h"
 #include <QGuiApplication>
 #include <QScreen>
+#include <utility>
 #include <vector>
 
 namespace kp {
 
 namespace {
 constexpr char ScaleVariable[] = "QT_SCALE_FACTOR";
+bool scaleSetHere = false;
 
 // The primary screen's free area (without panels and docks) in the window system's own pixels.
 // The probe gets copies of the arguments, as an application object takes its options out of them.
@@ -36,8 +38,14 @@ double setScaleBeforeStart(int argc, char* argv[], const QString& settingsFile)
     const int size = readComfort(settingsFile).size;
     const double scale = WindowScale::chosen(size, size > 0 ? QSize() : availableArea(argc, argv));
     if (scale != 1.0)
-        qputenv(ScaleVariable, QByteArray::number(scale));
+        scaleSetHere = qputenv(ScaleVariable, QByteArray::number(scale));
     return scale;
+}
+
+void forgetScaleAfterStart()
+{
+    if (std::exchange(scaleSetHere, false))
+        qunsetenv(ScaleVariable);
 }
 
 } // namespace kp

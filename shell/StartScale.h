@@ -9,5 +9,8 @@ namespace kp {
 // a short-lived application object on the same window system and with the same options.
 // Returns the scale in effect.
 double setScaleBeforeStart(int argc, char* argv[], const QString& settingsFile);
+// Once the application object has taken the scale, the variable set for it is removed again, so
+// that the programs the game opens (a text viewer, a browser) keep their own size.
+void forgetScaleAfterStart();
 
 } // namespace kp
