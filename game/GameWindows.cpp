@@ -32,6 +32,8 @@ GameWindows::GameWindows()
     form1_->onFirstPaint = [this] {
         dialogs();
         sound_.open();
+        for (const QString& text : std::exchange(early_, {}))
+            message(text);
     };
 }
 
@@ -91,6 +93,10 @@ QString GameWindows::settingsFile()
 
 void GameWindows::message(const QString& text)
 {
+    if (!form1_) { // found while the main window is being made (the settings): told once it is shown
+        early_.append(text);
+        return;
+    }
     form1_->sync();
     form1_->dialogRunner().message(QStringLiteral("Kiepura 2001"), text);
 }

@@ -49,6 +49,7 @@ private:
     TForm5* form5_ = nullptr;
     TForm6* form6_ = nullptr;
     TForm7* form7_ = nullptr;
+    QStringList early_; // messages from before the main window was made
 };
 
 } // namespace kp

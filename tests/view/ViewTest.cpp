@@ -1,5 +1,6 @@
 #include "game/GameWindows.h"
 #include "game/TForm1.h"
+#include "shell/ComfortSettings.h"
 #include "shell/GameIcon.h"
 #include "support/Fixtures.h"
 #include "view/DialogRunner.h"
@@ -8,7 +9,11 @@
 #include "host/GameRig.h"
 #include <QApplication>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QWindow>
 #include <QDialog>
 #include <QAbstractItemView>
@@ -412,6 +417,34 @@ TEST(SolveDialog, anAnswerTypedKeyByKeyIsComparedWholeAndEnterPressesOk)
     EXPECT_EQ(g.state().puzzleno, 2) << "the next puzzle of the game is on the board";
 }
 
+// A settings file with a value the game cannot read starts the game all the same, and the
+// problem is told in a message once the main window is on the screen.
+TEST(Closing, aBrokenSettingsFileIsToldOnceTheWindowIsShown)
+{
+    const QString file = settingsFilePath();
+    QDir().mkpath(QFileInfo(file).path());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[General]\nRP1=abc\n");
+    f.close();
+    QString told;
+    {
+        GameWindows windows; // reading the settings, before there is a window to show a message in
+        windows.form1().show();
+        QCoreApplication::processEvents(); // the first paint
+        QTimer::singleShot(0, [&] {  // after what the first paint brings: the message's wait
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    told = box->text();
+                    box->accept();
+                }
+        });
+        QCoreApplication::processEvents();
+    }
+    QFile::remove(file);
+    EXPECT_TRUE(told.contains(QStringLiteral("RP1"))) << told.toStdString();
+}
+
 TEST(Placement, aWindowIsCentredAndNeverPushedOffTheTopOrLeft)
 {
     const QRect screen(0, 0, 1024, 740);
@@ -444,6 +477,10 @@ TEST(View, theMainWindowAndEveryDialogCarryTheGamesIcon)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The real windows keep their settings in a folder of this run's own, never the user's, and
+    // test runs side by side do not share one.
+    const QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
