@@ -1,9 +1,11 @@
 // Kiepura 2001: a Finnish word-puzzle game with a prize wheel, for three players.
 #include "game/GameWindows.h"
 #include "shell/CommandLine.h"
+#include "shell/ComfortSettings.h"
 #include "shell/DataFolder.h"
 #include "shell/GameIcon.h"
 #include "shell/SmokeRun.h"
+#include "shell/StartScale.h"
 #include "view/Pictures.h"
 #include <QApplication>
 #include <cstdio>
@@ -53,7 +55,11 @@ int main(int argc, char* argv[])
     if ((early.action != kp::StartOptions::Action::Error || !mayHoldQtOptions(raw)) && answered(early, status))
         return status;
 
+    // Every window takes the scale chosen in "Koko" (or the one that fits the screen); it is
+    // set before the application object, which reads it once.
+    kp::setScaleBeforeStart(argc, argv, kp::settingsFilePath());
     QApplication app(argc, argv);
+    kp::forgetScaleAfterStart();
     QApplication::setApplicationName(QStringLiteral("Kiepura 2001"));
     QApplication::setOrganizationName(QStringLiteral("Kuurasoft"));
     QApplication::setWindowIcon(kp::gameIcon());

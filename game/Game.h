@@ -43,6 +43,8 @@ public:
     const RevealWalk& walk() const { return walk_; }
     const LetterPanels& panels() const { return panels_; }
     const MoveTimer& moveTimer() const { return moveTimer_; }
+    // "yht. 3550": the game total shown beside a player's round score; empty when none is shown.
+    QString gameTotalCaption(int player) const;
 
     // The dialogs and message boxes the game has asked for, the newest on top. While one is
     // open the main window, the solve dialog and the editor take no input.
@@ -119,6 +121,7 @@ public:
     void comp();
     void comthink();
     void comthinkTimer(); // the thinking pause is over
+    void noticeTimer();   // the notice on the stage has been read
     void konvok(const QString& text);
     void compyoritaTimer();
     void comkirjain(const QString& consonant);
@@ -130,9 +133,12 @@ public:
     void net1Click();
     void Peli1Click();
     void Nopeattietokoneet1Click();
+    void Kiireeton1Click();
+    void KokoClick(int size); // 0 = "Sovita näyttöön", else 100, 150 or 200 percent
     void Snnt1Click();
     void Kuurasoft1Click();
     void Listehtv1Click();
+    void Lopeta1Click();
 
 private:
     friend class GameRig;
@@ -160,6 +166,8 @@ private:
     void decide();
     void endBonusRound(bool won);
     void openMoveButtons();
+    void showNotice(const QString& text);
+    bool gameInProgress() const;
 
     ModelTimer& modelTimer(TimerId id) { return timers_[id]; }
     void stopOldGame();
@@ -215,6 +223,9 @@ private:
     MoveTimer moveTimer_;
 };
 
+// How long the stage tells why a turn passed: long enough to read, and nothing waits for it.
+inline constexpr int NoticeMs = 1500;
+
 // The table of the timers, with the handler each one's tick runs.
 inline constexpr std::array<TimerSpec, TimerCount> Timers{{
     {TimerId::plpyorita, "plpyorita", 100, &Game::plpyoritaTimer},
@@ -223,6 +234,7 @@ inline constexpr std::array<TimerSpec, TimerCount> Timers{{
     {TimerId::gautim, "gautim", 500, &Game::gautimTimer},
     {TimerId::aika, "aika", 1000, &Game::aikaTimer},
     {TimerId::comthink, "comthink", 900, &Game::comthinkTimer},
+    {TimerId::notice, "notice", NoticeMs, &Game::noticeTimer},
 }};
 
 // The handlers are not compared with nullptr here: GCC's UndefinedBehaviorSanitizer build refuses

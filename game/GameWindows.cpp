@@ -1,11 +1,11 @@
 #include "game/GameWindows.h"
+#include "shell/ComfortSettings.h"
 #include "shell/Links.h"
 #include "shell/PageOpener.h"
 #include "view/DialogRunner.h"
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <cstdio>
 
 namespace kp {
@@ -56,6 +56,8 @@ void GameWindows::dialogs()
     form5_ = new TForm5(form1_.get(), [this](const QString& page) { open(page); });
     form6_ = new TForm6(game_, form1_.get());
     form7_ = new TForm7(form1_.get(), [this] { game_.resultDialogCreated(); });
+    // The result and the ranking open beside the solved board, not over it.
+    form6_->keepVisible = form7_->keepVisible = [this] { return form1_->readableBoard(); };
 }
 
 GameWindows::~GameWindows() = default;
@@ -131,8 +133,7 @@ void GameWindows::closing()
 // The settings and the ranking live in the user's configuration folder.
 QString GameWindows::settingsFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Routala/Kuurasoft/Kiepura 2001.ini");
+    return settingsFilePath();
 }
 
 QDate GameWindows::today()

@@ -18,7 +18,13 @@ struct MainWindowModel {
     MenuItemModel Uusi1;
     MenuItemModel Nopeattietokoneet1;
     MenuItemModel net1{true, true};
+    MenuItemModel Kiireeton1; // "Kiireetön peli": no time limit on a human's begun move
+    int Koko1 = 0;            // the window's size for the next start: 0 fits the screen, else percent
     bool enabled = true; // false while the solve dialog is open
+    // Why a turn passed ("Aika loppui", "OHI", "ROSVO"), on the stage until its timer has run.
+    QString notice;
+    // "Lopeta" was chosen (and confirmed during a game): the window closes.
+    bool quitRequested = false;
 
     void setMoveButtons(bool on) { t1.enabled = t2.enabled = t3.enabled = on; }
     bool anyMoveButton() const { return t1.enabled || t2.enabled || t3.enabled; }

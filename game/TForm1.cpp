@@ -13,6 +13,7 @@
 #include <QShowEvent>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QActionGroup>
 #include <QMenuBar>
 #include <QToolButton>
 
@@ -83,6 +84,22 @@ void TForm1::showEvent(QShowEvent* event)
         QTimer::singleShot(0, this, [this] { centreOnScreen(this); });
 }
 
+// What a dialog over the game leaves readable, on the screen, the most worth keeping first:
+// the whole board; the answer's tiles with the topic banner; the answer's tiles alone.
+QList<QRect> TForm1::readableBoard() const
+{
+    QRect tiles;
+    const Board& board = game_.walk().board();
+    for (int i = 0; i < BoardCells; ++i)
+        if (board.cell(i).fill != colour::Blue)
+            tiles |= cellRect(i);
+    const QPoint origin = teht_->mapToGlobal(QPoint(0, 0));
+    QList<QRect> keep{QRect(origin, BoardSize)};
+    if (!tiles.isEmpty())
+        keep << (tiles | BannerRect).translated(origin) << tiles.translated(origin);
+    return keep;
+}
+
 void TForm1::forward(const std::function<void()>& handler)
 {
     handler();
@@ -125,6 +142,12 @@ void TForm1::buildWheel(QWidget* client)
     think_->setObjectName(QStringLiteral("think"));
     think_->setGeometry(352, 240, 105, 56);
     think_->hide();
+
+    // Why the turn passed, over the wheel that has stopped.
+    notice_ = makeLabel(client, "notice", QRect(150, 270, 170, 40), arial(24, true));
+    paint(notice_, colour::Maroon, colour::White);
+    notice_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    notice_->hide();
 
     Label42_ = makeLabel(client, "Label42", QRect(357, 313, 100, 11), courier(8), Qt::AlignLeft | Qt::AlignVCenter);
     Label42_->setText(game_.moveTimer().Label42().caption);
@@ -170,6 +193,11 @@ void TForm1::buildScoreboard(QWidget* client)
         scores_[p] = makeLabel(client, s.score, QRect(s.left + 16, 371, 129, 24), courier(20, true));
         paint(names_[p], colour::Navy, colour::White);
         paint(scores_[p], colour::Navy, colour::White);
+        // The game total sits at the right end of the score box, in two small lines, clear of a
+        // round score of up to five digits centred in the box.
+        totals_[p] = makeLabel(scores_[p], "", QRect(129 - 33, 0, 31, 24), courier(9, true), Qt::AlignRight | Qt::AlignVCenter);
+        totals_[p]->setObjectName(QStringLiteral("Total%1").arg(p));
+        paintText(totals_[p], colour::White);
     }
     Label36_ = makeLabel(client, "Label36", QRect(473, 349, 68, 24), courier(20, true));
     Label37_ = makeLabel(client, "Label37", QRect(473, 371, 68, 24), courier(20, true));
@@ -195,11 +223,13 @@ void TForm1::buildMenu()
     Nopeattietokoneet1_ = item(settings, "Nopeattietokoneet1", QStringLiteral("&Nopeat tietokoneet"),
                                [this] { game_.Nopeattietokoneet1Click(); });
     net1_ = item(settings, "net1", QStringLiteral("&Äänet"), [this] { game_.net1Click(); });
-    for (QAction* a : {Nopeattietokoneet1_, net1_})
+    Kiireeton1_ = item(settings, "Kiireeton1", QStringLiteral("&Kiireetön peli"), [this] { game_.Kiireeton1Click(); });
+    for (QAction* a : {Nopeattietokoneet1_, net1_, Kiireeton1_})
         a->setCheckable(true);
+    buildSizeMenu(settings->addMenu(QStringLiteral("K&oko")));
     item(peli, "Listehtv1", QStringLiteral("&Lisää tehtävä..."), [this] { game_.Listehtv1Click(); });
     peli->addSeparator()->setObjectName(QStringLiteral("N1"));
-    item(peli, "Lopeta1", QStringLiteral("L&opeta"), [this] { close(); });
+    item(peli, "Lopeta1", QStringLiteral("L&opeta"), [this] { game_.Lopeta1Click(); });
 
     QMenu* ohje = menuBar()->addMenu(QStringLiteral("&Ohje"));
     ohje->setObjectName(QStringLiteral("Ohje1"));
@@ -211,6 +241,24 @@ void TForm1::buildMenu()
         if (onAbout)
             onAbout();
     });
+}
+
+// "Koko": one of four sizes, checked like radio buttons; the choice counts from the next start.
+void TForm1::buildSizeMenu(QMenu* koko)
+{
+    koko->setObjectName(QStringLiteral("Koko1"));
+    auto* group = new QActionGroup(koko);
+    const std::pair<int, QString> sizes[] = {{0, QStringLiteral("&Sovita näyttöön")}, {100, QStringLiteral("&100 %")},
+                                             {150, QStringLiteral("15&0 %")}, {200, QStringLiteral("&200 %")}};
+    for (const auto& [size, caption] : sizes) {
+        QAction* a = koko->addAction(caption);
+        a->setObjectName(QStringLiteral("Koko%1").arg(size));
+        a->setCheckable(true);
+        a->setData(size);
+        group->addAction(a);
+        connect(a, &QAction::triggered, this, [this, size] { forward([this, size] { game_.KokoClick(size); }); });
+        sizes_.push_back(a);
+    }
 }
 
 void TForm1::buildTimers()
@@ -259,6 +307,11 @@ void TForm1::sync()
     if (m.thinkVisible && think_->pixmap().isNull())
         think_->setPixmap(Pictures::instance().svg(QStringLiteral("think"), QSize(105, 56), devicePixelRatioF()));
     think_->setVisible(m.thinkVisible);
+    notice_->setText(m.notice);
+    notice_->setVisible(!m.notice.isEmpty());
+    notice_->raise();
+    if (m.quitRequested && !std::exchange(quitting_, true))
+        QTimer::singleShot(0, this, [this] { close(); });
     Label42_->setVisible(game_.moveTimer().Label42().visible);
     Gau_->setValue(game_.moveTimer().Gau());
     const LetterPanels& panels = game_.panels();
@@ -274,6 +327,9 @@ void TForm1::sync()
     for (int p = 1; p <= PlayerCount; ++p) {
         names_[p]->setText(m.names[p].caption);
         scores_[p]->setText(m.scores[p].caption);
+        const QString total = game_.gameTotalCaption(p);
+        totals_[p]->setText(QString(total).replace(u' ', u'\n'));
+        totals_[p]->setVisible(!total.isEmpty());
         if (markers_[p]->palette().color(QPalette::Window) != QColor::fromRgb(m.markers[p]))
             paint(markers_[p], m.markers[p], m.markers[p]);
     }
@@ -282,6 +338,9 @@ void TForm1::sync()
     Uusi1_->setEnabled(m.Uusi1.enabled);
     Nopeattietokoneet1_->setChecked(m.Nopeattietokoneet1.checked);
     net1_->setChecked(m.net1.checked);
+    Kiireeton1_->setChecked(m.Kiireeton1.checked);
+    for (QAction* a : sizes_)
+        a->setChecked(a->data().toInt() == m.Koko1);
     if (afterSync)
         afterSync();
 }

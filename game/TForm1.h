@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -32,6 +33,9 @@ public:
     // Brings every control up to the game's state; called after each event and before anything blocks.
     void sync();
 
+    // The parts of the board a dialog over the game must leave readable, in screen coordinates.
+    QList<QRect> readableBoard() const;
+
     // Runs the game's dialogs so that closing this window still ends the program.
     DialogRunner& dialogRunner() { return *runner_; }
 
@@ -59,6 +63,7 @@ private:
     void buildPanels(QWidget* client);
     void buildScoreboard(QWidget* client);
     void buildMenu();
+    void buildSizeMenu(QMenu* koko);
     void buildTimers();
     QFrame* buildPanel(QWidget* client, const char* name, QRect geometry, const char* titleName, const QString& title);
     void forward(const std::function<void()>& handler);
@@ -70,6 +75,8 @@ private:
     WheelView* r_ = nullptr;
     std::array<RotatedLabel*, 10> rn_{};
     QLabel* think_ = nullptr;
+    QLabel* notice_ = nullptr;
+    bool quitting_ = false;
     QLabel* Label42_ = nullptr;
     GaugeView* Gau_ = nullptr;
     QFrame* Panel3_ = nullptr;
@@ -78,12 +85,15 @@ private:
     std::array<LetterTile*, VowelTiles.size()> vowels_{};
     PerPlayer<QLabel*> names_{};
     PerPlayer<QLabel*> scores_{};
+    PerPlayer<QLabel*> totals_{}; // "yht. 3550" beside the round score
     PerPlayer<QLabel*> markers_{};
     QLabel* Label36_ = nullptr;
     QLabel* Label37_ = nullptr;
     QAction* Uusi1_ = nullptr;
     QAction* Nopeattietokoneet1_ = nullptr;
     QAction* net1_ = nullptr;
+    QAction* Kiireeton1_ = nullptr;
+    std::vector<QAction*> sizes_;
     std::array<QTimer, TimerCount> timers_;
     quint64 wheelRevision_ = ~0ULL;
 };

@@ -8,7 +8,7 @@ class Game;
 
 // Every timer of the game in one table: the windows mirror each with a real timer, the
 // scripted host steps them on virtual time, and a new game stops them all.
-enum class TimerId { plpyorita, Timer2, compyorita, gautim, aika, comthink };
+enum class TimerId { plpyorita, Timer2, compyorita, gautim, aika, comthink, notice };
 
 struct TimerSpec {
     TimerId id;
@@ -17,7 +17,7 @@ struct TimerSpec {
     void (Game::*handler)();
 };
 
-constexpr int TimerCount = 6;
+constexpr int TimerCount = 7;
 
 inline constexpr int timerIndex(TimerId id) { return static_cast<int>(id); }
 

@@ -47,6 +47,7 @@ void Game::stopOldGame()
     stopMoveTimer();
     walk_.rest();
     form1_.thinkVisible = false;
+    form1_.notice.clear();
     closeSolveDialog(); // the bonus round's timed answer may be open
     s.bonusround = false;
 }

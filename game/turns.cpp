@@ -29,6 +29,23 @@ void Game::next()
     }
 }
 
+// Why the turn passed, on the stage for as long as a person needs to read it; whatever comes
+// next goes on meanwhile, and only a newer notice or the end of its time takes it away.
+void Game::showNotice(const QString& text)
+{
+    form1_.notice = text;
+    ModelTimer& t = modelTimer(TimerId::notice);
+    t.setEnabled(false);
+    t.setInterval(NoticeMs);
+    t.setEnabled(true);
+}
+
+void Game::noticeTimer()
+{
+    modelTimer(TimerId::notice).setEnabled(false);
+    form1_.notice.clear();
+}
+
 // A human's move: the solve button always, a spin only while a consonant is left to call and a
 // vowel purchase only while a vowel is left to buy, so no move opens an empty panel.
 void Game::openMoveButtons()

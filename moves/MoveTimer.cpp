@@ -3,12 +3,12 @@
 
 namespace kp {
 
-void MoveTimer::start(ModelTimer& gautim, int phase)
+void MoveTimer::start(ModelTimer& gautim, int phase, bool unhurried)
 {
     Gau_ = GaugeFull;
     Label42_.visible = true;
     movephase_ = phase;
-    gautim.setEnabled(true);
+    gautim.setEnabled(!unhurried);
 }
 
 void MoveTimer::stop(ModelTimer& gautim)
@@ -18,11 +18,16 @@ void MoveTimer::stop(ModelTimer& gautim)
     Label42_.visible = false;
 }
 
-// The eleventh tick after a start finds the gauge empty and the move is lost.
-bool MoveTimer::tick(ModelTimer& gautim, bool frozen)
+// The eleventh tick after a start finds the gauge empty and the move is lost. A turn that has
+// not begun a move (the timer switched on by a click on the wheel) runs out in either pace.
+bool MoveTimer::tick(ModelTimer& gautim, bool frozen, bool unhurried)
 {
     if (frozen)
         return false;
+    if (unhurried && begun()) {
+        setPace(gautim, true);
+        return false;
+    }
     const bool expired = Gau_ == 0;
     if (expired) {
         gautim.setEnabled(false);
@@ -30,6 +35,15 @@ bool MoveTimer::tick(ModelTimer& gautim, bool frozen)
     }
     Gau_ = std::max(0, Gau_ - 1);
     return expired;
+}
+
+void MoveTimer::setPace(ModelTimer& gautim, bool unhurried)
+{
+    if (!begun())
+        return;
+    if (unhurried)
+        Gau_ = GaugeFull;
+    gautim.setEnabled(!unhurried);
 }
 
 } // namespace kp

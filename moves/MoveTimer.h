@@ -5,6 +5,8 @@ namespace kp {
 
 // The time limit of a human's move: the gauge `Gau` under "Aikaa jäljellä:" runs down in ten
 // half-second steps, and `movephase` remembers what the move was waiting for.
+// In the unhurried pace ("Kiireetön peli") a begun move has no limit: the gauge is shown full
+// and stands still, and its timer stays off.
 class MoveTimer {
 public:
     static constexpr int GaugeFull = 10;
@@ -13,14 +15,17 @@ public:
     const LabelModel& Label42() const { return Label42_; }
     int movephase() const { return movephase_; }
 
-    void start(ModelTimer& gautim, int phase);
+    void start(ModelTimer& gautim, int phase, bool unhurried);
     void stop(ModelTimer& gautim);
     // One tick of `gautim`: true when the move has just run out (the timer is then off).
     // Once the whole answer is shown (`frozen`) the gauge stands still.
-    bool tick(ModelTimer& gautim, bool frozen);
+    bool tick(ModelTimer& gautim, bool frozen, bool unhurried);
+    // The pace changed: a begun move gets a full gauge and no limit, or from then on the usual one.
+    void setPace(ModelTimer& gautim, bool unhurried);
 
 private:
     friend class GameRig;
+    bool begun() const { return Label42_.visible; }
     int Gau_ = 0; // 0..10
     LabelModel Label42_{QStringLiteral("Aikaa jäljellä:"), false};
     int movephase_ = 0; // 3 = a move, 2 = a vowel, 1 = a consonant is awaited

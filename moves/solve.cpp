@@ -1,4 +1,5 @@
 #include "game/Game.h"
+#include <algorithm>
 
 namespace kp {
 
@@ -89,7 +90,7 @@ void Game::BitBtn2Click()
 
 void Game::aikaTimer()
 {
-    --s.solvesecs;
+    s.solvesecs = std::max(0, s.solvesecs - 1); // after "Luovuta" the count shows 0, never -1
     form2_.Label1 = QString::number(s.solvesecs);
     if (s.solvesecs >= 1)
         return;

@@ -4,7 +4,7 @@ namespace kp {
 
 void Game::startMoveTimer(int phase)
 {
-    moveTimer_.start(modelTimer(TimerId::gautim), phase);
+    moveTimer_.start(modelTimer(TimerId::gautim), phase, form1_.Kiireeton1.checked);
 }
 
 void Game::stopMoveTimer()
@@ -15,7 +15,7 @@ void Game::stopMoveTimer()
 // Every half second of a timed move; once the whole answer is on the board the gauge stands still.
 void Game::gautimTimer()
 {
-    if (moveTimer_.tick(modelTimer(TimerId::gautim), s.shown >= s.lettercount))
+    if (moveTimer_.tick(modelTimer(TimerId::gautim), s.shown >= s.lettercount, form1_.Kiireeton1.checked))
         passTurnOnExpiry();
 }
 
@@ -23,6 +23,7 @@ void Game::gautimTimer()
 void Game::passTurnOnExpiry()
 {
     playCue(Cue::sndrosvo);
+    showNotice(QStringLiteral("Aika loppui"));
     switch (moveTimer_.movephase()) {
     case 1:
         form1_.Label36 = QStringLiteral("Aika");

@@ -27,6 +27,16 @@ QStringList wordsOf(QString text)
     return text.replace(u' ', u'_').split(u'_', Qt::SkipEmptyParts);
 }
 
+// The words of the board as the player reads them, row after row, a space between each two;
+// a full row ends its word at the row's end.
+QString boardText(const QString& board)
+{
+    QStringList words;
+    for (int row = 0; row < BoardRows; ++row)
+        words += wordsOf(board.mid(row * BoardColumns, BoardColumns));
+    return words.join(u' ');
+}
+
 QString withoutGaps(QString text)
 {
     return text.removeIf(isGap);
@@ -121,8 +131,8 @@ QString boardLettersRule(const Record& r)
 {
     if (withoutGaps(r.board) == withoutGaps(r.answer))
         return {};
-    return u"laudan merkit \"%1\" eivät ole vastauksen merkit \"%2\""_s.arg(withoutGaps(r.board),
-                                                                            withoutGaps(r.answer));
+    return u"laudan merkit \"%1\" eivät ole vastauksen merkit \"%2\""_s.arg(boardText(r.board),
+                                                                            wordsOf(r.answer).join(u' '));
 }
 
 QString centringRule(const Record& r)

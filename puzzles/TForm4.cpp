@@ -5,6 +5,7 @@
 #include "stage/BoardView.h"
 #include "view/ListFit.h"
 #include "view/Placement.h"
+#include "view/TextFit.h"
 #include "view/Widgets.h"
 #include <QButtonGroup>
 #include <QComboBox>
@@ -108,7 +109,11 @@ void TForm4::buildFields()
         edits_[std::size_t(k - 1)] = makeField(this, k, QRect(78, RowTops[k - 1], 201, 30));
     }
     boldLabel(this, "Label6", QPoint(6, 186), QStringLiteral("Vastaus :"));
-    edits_[4] = makeField(this, 5, QRect(76, 180, 205, 30));
+    // The answer field reaches under the preview to the dialog's right edge, in a face in which
+    // the longest answer a record holds is seen whole, without scrolling.
+    QLineEdit* answer = makeField(this, 5, QRect(76, 180, ClientSize.width() - 8 - 76, 30));
+    answer->setFont(fittedFont(answer->font(), QString(PuzzleEditor::AnswerFieldMax, u'W'), answer->width() - 8));
+    edits_[4] = answer;
     for (int k = 1; k <= 5; ++k) {
         connect(edits_[std::size_t(k - 1)], &QLineEdit::textEdited, this,
                 [this, k](const QString& text) { perform([this, k, text] { editor_.setEdit(k, text); }); });

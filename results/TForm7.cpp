@@ -1,6 +1,7 @@
 #include "results/TForm7.h"
 #include "game/Colours.h"
 #include "results/ResultForm.h"
+#include "view/TextFit.h"
 #include "view/Widgets.h"
 #include <QPushButton>
 
@@ -12,7 +13,8 @@ struct RowSpec {
     const char* total;
     int left, top;
 };
-constexpr RowSpec Rows[3] = {{"Label1", "Label2", 8, 136}, {"Label3", "Label5", 8, 168}, {"Label33", "Label4", 10, 200}};
+// The third row stands in line with the other two (it was drawn two pixels to the right).
+constexpr RowSpec Rows[3] = {{"Label1", "Label2", 8, 136}, {"Label3", "Label5", 8, 168}, {"Label33", "Label4", 8, 200}};
 
 QLabel* wrapped(QWidget* parent, const char* name, QRect place, const QFont& font)
 {
@@ -50,14 +52,20 @@ TForm7::TForm7(QWidget* parent, const std::function<void()>& created)
     created();
 }
 
+// Every text is shown whole: one that does not fit its box in the dialog's face is condensed,
+// and only where that is not enough drawn smaller.
 void TForm7::fill(const ResultForm& form)
 {
-    Label9_->setText(form.Label9);
-    Label8_->setText(form.Label8);
-    Label34_->setText(form.Label34);
+    const auto show = [](QLabel* label, const QString& text, const QFont& face) {
+        label->setText(text);
+        fitLabel(*label, face);
+    };
+    show(Label9_, form.Label9, courier(11));
+    show(Label8_, form.Label8, courier(16));
+    show(Label34_, form.Label34, courier(11));
     for (std::size_t k = 0; k < 3; ++k) {
-        names_[k]->setText(form.rows[k].name);
-        totals_[k]->setText(form.rows[k].total);
+        show(names_[k], form.rows[k].name, courier(20, true));
+        show(totals_[k], form.rows[k].total, courier(20, true));
     }
 }
 

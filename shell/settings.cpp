@@ -1,4 +1,5 @@
 #include "game/Game.h"
+#include "shell/ComfortSettings.h"
 #include "shell/SettingsStore.h"
 
 namespace kp {
@@ -15,6 +16,9 @@ void loadSettings(GameState& s, MainWindowModel& form1, Ports& ports, Messages& 
         messages.message(problems.join(u'\n'));
     form1.net1.checked = stored.sounds;
     form1.Nopeattietokoneet1.checked = stored.fastCpu;
+    const ComfortSettings comfort = readComfort(file);
+    form1.Koko1 = comfort.size;
+    form1.Kiireeton1.checked = comfort.unhurried;
 }
 } // namespace
 
@@ -28,7 +32,7 @@ void Game::FormCreate()
     loadSettings(s, form1_, ports, requests_);
 }
 
-// Closing the main window keeps the ranking and the two settings for the next run.
+// Closing the main window keeps the ranking and the settings for the next run.
 void Game::FormClose()
 {
     const Entry entry(*this);
@@ -40,8 +44,11 @@ void Game::FormClose()
         return;
     QString error;
     const StoredSettings stored{form1_.net1.checked, form1_.Nopeattietokoneet1.checked};
-    if (!SettingsStore(file).save(s, stored, &error))
-        requests_.message(error); // the host shows it as the program ends
+    if (SettingsStore(file).save(s, stored, &error) &&
+        !writeComfort(file, ComfortSettings{form1_.Koko1, form1_.Kiireeton1.checked}))
+        error = QStringLiteral("Asetuksia ei voitu tallentaa tiedostoon \"%1\".").arg(file);
+    if (!error.isEmpty())
+        requests_.message(error); // the host tells it as the program ends
 }
 
 } // namespace kp

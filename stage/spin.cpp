@@ -43,6 +43,7 @@ bool Game::spinLost()
     if (landed != u"OHI" && landed != u"ROSVO")
         return false;
     playCue(Cue::sndrosvo);
+    showNotice(landed);
     if (landed == u"ROSVO")
         s.roundscore[s.player] = 0;
     next();

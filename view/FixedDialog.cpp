@@ -22,9 +22,27 @@ void FixedDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (event->spontaneous() || !centreOnShow)
         return;
-    centreOnScreen(this);
+    place();
     // The frame is known once the window manager has framed the dialog.
-    QTimer::singleShot(0, this, [this] { centreOnScreen(this); });
+    placeOnFrame_ = true;
+    QTimer::singleShot(0, this, [this] { place(); });
+}
+
+void FixedDialog::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    if (placeOnFrame_ && frameGeometry() != geometry()) {
+        placeOnFrame_ = false;
+        place();
+    }
+}
+
+void FixedDialog::place()
+{
+    if (keepVisible)
+        placeClearOf(this, keepVisible());
+    else
+        centreOnScreen(this);
 }
 
 } // namespace kp

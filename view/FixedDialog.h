@@ -1,5 +1,8 @@
 #pragma once
 #include <QDialog>
+#include <QList>
+#include <QRect>
+#include <functional>
 
 namespace kp {
 
@@ -9,10 +12,20 @@ class FixedDialog : public QDialog {
 public:
     FixedDialog(QWidget* parent, const char* name, const QString& caption, QSize client, quint32 background);
 
+    // What the dialog must leave readable on the screen, the most worth keeping first: when set,
+    // each showing places the dialog clear of it instead of centring it.
+    std::function<QList<QRect>()> keepVisible;
+
 protected:
-    // Each showing centres the dialog within the screen's free area, unless the dialog places itself.
+    // Each showing centres the dialog within the screen's free area (or places it clear of what
+    // must stay readable), unless the dialog places itself.
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool centreOnShow = true;
+
+private:
+    void place();
+    bool placeOnFrame_ = false; // placed again once the window manager has framed the dialog
 };
 
 } // namespace kp

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -20,5 +21,14 @@ void centreOnScreen(QWidget* window);
 QPoint keptWithin(const QRect& available, QPoint at, QSize frame);
 // Moves a shown top-level window's frame to `at` on its screen, kept within the free area.
 void placeOnScreen(QWidget* window, QPoint at);
+
+// Where a window of `frame` size goes so that it covers none of `keep` (rectangles of the screen,
+// the most worth keeping first): beside the first one that leaves it room within `available`, to
+// its right, below it, to its left or above it, in that order; when none does, the place beside
+// the last one that covers the least of it. With nothing to keep, centred.
+QPoint clearOf(const QRect& available, const QList<QRect>& keep, QSize frame);
+// Moves a top-level window's frame so, on its screen; before it is shown its size stands in for
+// its frame.
+void placeClearOf(QWidget* window, const QList<QRect>& keep);
 
 } // namespace kp

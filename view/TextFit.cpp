@@ -1,5 +1,7 @@
 #include "view/TextFit.h"
 #include <QFontMetricsF>
+#include <QLabel>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -22,7 +24,39 @@ bool shrink(QFont& face)
     face.setPointSizeF(face.pointSizeF() - 0.5);
     return true;
 }
+// The room a label gives its text across: its box less frame, margins and indent.
+qreal roomAcross(const QLabel& label)
+{
+    const int indent = label.indent() > 0 ? label.indent() : 0;
+    return label.contentsRect().width() - 2 * label.margin() - indent;
+}
 } // namespace
+
+bool showsWhole(const QLabel& label)
+{
+    const qreal room = roomAcross(label);
+    if (!label.wordWrap())
+        return textWidth(label.font(), label.text()) <= room;
+    for (const QString& word : label.text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        if (textWidth(label.font(), word) > room)
+            return false;
+    return label.heightForWidth(label.width()) <= label.height();
+}
+
+void fitLabel(QLabel& label, const QFont& face)
+{
+    QFont fitted = face;
+    label.setFont(fitted);
+    if (showsWhole(label))
+        return;
+    const int stretch = face.stretch() == QFont::AnyStretch ? int(QFont::Unstretched) : face.stretch();
+    for (fitted.setStretch(stretch); !showsWhole(label) && fitted.stretch() > MinStretch;) {
+        fitted.setStretch(std::max(MinStretch, fitted.stretch() - 5));
+        label.setFont(fitted);
+    }
+    while (!showsWhole(label) && shrink(fitted))
+        label.setFont(fitted);
+}
 
 qreal textWidth(const QFont& face, const QString& text)
 {

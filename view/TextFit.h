@@ -2,6 +2,8 @@
 #include <QFont>
 #include <QString>
 
+class QLabel;
+
 namespace kp {
 
 // The width a text takes in a face: its advance, or its ink where a glyph reaches past it.
@@ -13,5 +15,12 @@ qreal textWidth(const QFont& face, const QString& text);
 QFont fittedFont(const QFont& face, const QString& text, qreal room);
 
 constexpr int MinStretch = 80;
+
+// Whether a label shows all of its text: a word-wrapped one needs no more height than it has and
+// no word wider than its box; a one-line one no more width.
+bool showsWhole(const QLabel& label);
+// Gives a label the face in which it shows all of its text: `face` when that fits, otherwise
+// condensed to MinStretch percent and then smaller, step by step.
+void fitLabel(QLabel& label, const QFont& face);
 
 } // namespace kp

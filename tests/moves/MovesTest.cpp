@@ -168,3 +168,72 @@ TEST(MoveTimer, aClickOnTheWheelDuringAWalkOrAfterTheGameChangesNothing)
     idle.game().rClick();
     EXPECT_FALSE(idle.running(TimerId::gautim));
 }
+
+// "Kiireetön peli": a begun human move waits for the player however long it takes, whatever
+// it waits for; the gauge is shown full and no timer runs while the player thinks.
+TEST(UnhurriedPace, aBegunMoveOfAnyKindNeverRunsOut)
+{
+    for (int phase : {1, 2, 3}) {
+        Move m;
+        Game& g = m.g();
+        g.Kiireeton1Click();
+        GameRig(g).openConsonants(phase == 1);
+        GameRig(g).openVowels(phase == 2);
+        GameRig(g).setMoveButtons(phase == 3);
+        GameRig(g).startMoveTimer(phase);
+        EXPECT_EQ(g.moveTimer().Gau(), MoveTimer::GaugeFull) << "phase " << phase;
+        EXPECT_TRUE(g.moveTimer().Label42().visible);
+        EXPECT_FALSE(m.t.host.step()) << "no timer runs while the player thinks";
+        g.rClick(); // a click on the wheel during the move
+        for (int tick = 0; tick < 30 && m.t.host.step(); ++tick) {
+        }
+        EXPECT_EQ(g.state().player, 1) << "phase " << phase;
+        EXPECT_EQ(g.moveTimer().Gau(), MoveTimer::GaugeFull);
+        EXPECT_TRUE(m.t.host.played().empty());
+    }
+}
+
+// The pace changes under a running move: switched on, the gauge fills and stands; switched
+// off, the move has its usual five and a half seconds from then on.
+TEST(UnhurriedPace, switchingThePaceActsOnTheMoveAlreadyBegun)
+{
+    Move m;
+    Game& g = m.g();
+    for (int tick = 0; tick < 6; ++tick)
+        m.t.host.step();
+    ASSERT_EQ(g.moveTimer().Gau(), 4);
+    g.Kiireeton1Click();
+    EXPECT_EQ(g.moveTimer().Gau(), MoveTimer::GaugeFull);
+    EXPECT_FALSE(g.timer(TimerId::gautim).enabled());
+    const qint64 off = m.t.host.now;
+    g.Kiireeton1Click();
+    while (g.state().player == 1 && m.t.host.step()) {
+    }
+    EXPECT_EQ(g.state().player, 2);
+    EXPECT_EQ(m.t.host.now - off, 5500);
+    EXPECT_EQ(g.form1().Label36, QStringLiteral("Aika"));
+}
+
+// The pace is for a begun move only: the rest of a human's turn and every computer's play go on
+// as before, so three computers play the very same game in either pace.
+TEST(UnhurriedPace, aTurnNotBegunAndTheComputersAreAsBefore)
+{
+    TableFixture t({kissaJaKoira()});
+    t.start();
+    t.game().Kiireeton1Click();
+    t.game().rClick();
+    t.host.step();
+    EXPECT_EQ(t.game().state().player, 2) << "a click on the wheel before any move still passes the turn";
+
+    auto play = [](bool unhurried) {
+        TableFixture cpu({kissaJaKoira()}, 7);
+        if (unhurried)
+            cpu.game().Kiireeton1Click();
+        cpu.start({true, true, true});
+        for (int k = 0; k < 20000 && cpu.game().state().player != 0 && cpu.game().state().shown < cpu.game().state().lettercount; ++k)
+            if (!cpu.host.step())
+                break;
+        return std::make_pair(cpu.host.now, cpu.host.played());
+    };
+    EXPECT_EQ(play(true), play(false));
+}

@@ -95,6 +95,7 @@ TEST(Solve, theBonusCountdownEndsTheRoundAndLuovutaEndsItAtTheNextTick)
         while (t.host.running(TimerId::aika))
             t.host.step();
         EXPECT_EQ(t.host.now - before, giveUp ? 1000 : 5000);
+        EXPECT_EQ(g.form2().Label1, QStringLiteral("0")) << "the count never goes below 0";
         EXPECT_EQ(t.host.messages.value(0), QStringLiteral("Se olisi ollut KISSA JA KOIRA"));
         EXPECT_FALSE(g.state().bonuswon);
         EXPECT_EQ(g.state().puzzleno, 7);

@@ -232,6 +232,8 @@ TEST(Editor, aPuzzleTheGameCouldNotShowIsRefusedWithWhatIsWrong)
         QString answer, problem;
     } cases[] = {
         {{u""_s, u"KISSA"_s}, u"KOIRA"_s, u"laudan merkit \"KISSA\" eivät ole vastauksen merkit \"KOIRA\""_s},
+        {{u"PERJANTAINA"_s, u"PELATAAN"_s, u"YHDESSÄ"_s}, u"PERJANTAINA PELATAAN YHDESSA"_s,
+         u"laudan merkit \"PERJANTAINA PELATAAN YHDESSÄ\" eivät ole vastauksen merkit \"PERJANTAINA PELATAAN YHDESSA\""_s},
         {{u"KISS"_s, u"A JA KOIRA"_s}, u"KISSA JA KOIRA"_s,
          u"sana \"KISSA\" on jaettu riveille 1 ja 2, vaikka se mahtuu yhdelle riville"_s},
         {{u"KAŁA"_s}, u"KAŁA"_s, u"merkki \"Ł\" (U+0141) (rivi 1) ei kuulu Windows-1252-merkistöön"_s},

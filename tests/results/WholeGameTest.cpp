@@ -39,12 +39,16 @@ TEST(WholeGame, fivePuzzlesOpenedByOneTwoThreeOneTwoThenTheBonusRoundAndTheRanki
     for (int puzzle = 1; puzzle <= 5; ++puzzle) {
         openers.append(g.state().player);
         EXPECT_EQ(g.state().puzzleno, puzzle);
+        for (int p = 1; p <= 3; ++p) // the running game totals beside the round scores
+                EXPECT_EQ(g.gameTotalCaption(p), QStringLiteral("yht. %1").arg(g.state().totalscore[p]));
         playPuzzle(play);
     }
+    EXPECT_NE(g.state().totalscore[1], 0) << "the totals shown above were not all zero";
     EXPECT_EQ(openers, (QList<int>{1, 2, 3, 1, 2}));
     ASSERT_EQ(t.host.results.size(), 5u);
     EXPECT_EQ(t.host.results[3].Label34, QStringLiteral("ja sitten seuraava tehtävä."));
     ASSERT_TRUE(g.state().bonusround);
+    EXPECT_TRUE(g.gameTotalCaption(2).isEmpty()) << "the bonus round shows the totals in the score boxes";
 
     // The bonus round: K, S and A are given; T is not there, so the vowels open at once; I is.
     EXPECT_EQ(g.state().shown, 4);
@@ -66,6 +70,7 @@ TEST(WholeGame, fivePuzzlesOpenedByOneTwoThreeOneTwoThenTheBonusRoundAndTheRanki
     EXPECT_EQ(g.state().player, 0);
     EXPECT_EQ(t.host.rankingShown, 1);
     EXPECT_FALSE(g.form1().anyMoveButton());
+    EXPECT_TRUE(g.gameTotalCaption(1).isEmpty()) << "the game is over";
     for (const TimerSpec& timer : Timers)
         EXPECT_FALSE(t.host.running(timer.id)) << timer.name;
 }
@@ -82,6 +87,7 @@ TEST(WholeGame, aSinglePuzzleGamePlaysToItsResult)
     Play play{t.host};
     playPuzzle(play);
     ASSERT_EQ(t.host.results.size(), 1u);
+    EXPECT_TRUE(t.game().gameTotalCaption(1).isEmpty()) << "a single puzzle has no game total";
     EXPECT_EQ(t.game().state().shown, t.game().state().lettercount);
     EXPECT_FALSE(t.game().form1().anyMoveButton());
 }

@@ -51,3 +51,25 @@ TEST(Menu, theRulesAndTheMakersPageOpenWithTheDesktop)
     host.game().Kuurasoft1Click();
     EXPECT_EQ(host.opened, (QStringList{QStringLiteral("säännöt.txt"), QStringLiteral("sivut/kuurasoft.html")}));
 }
+
+// "Lopeta" asks once while a game is under way, and only then; "Ei" keeps the game going.
+TEST(Menu, lopetaAsksOnlyDuringAGame)
+{
+    TableFixture t({kissaJaKoira()});
+    Game& g = t.game();
+    g.Lopeta1Click();
+    EXPECT_TRUE(t.host.questions.isEmpty()) << "no game: it ends at once";
+    EXPECT_TRUE(g.form1().quitRequested);
+
+    TableFixture playing({kissaJaKoira()});
+    playing.start();
+    Game& h = playing.game();
+    playing.host.yes = false;
+    h.Lopeta1Click();
+    EXPECT_EQ(playing.host.questions, QStringList{QStringLiteral("Peli on kesken. Lopetetaanko?")});
+    EXPECT_FALSE(h.form1().quitRequested);
+    EXPECT_EQ(h.state().player, 1) << "the game goes on";
+    playing.host.yes = true;
+    h.Lopeta1Click();
+    EXPECT_TRUE(h.form1().quitRequested);
+}

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -113,6 +114,25 @@ TEST(EditorDialog, aPuzzleTypedIntoTheDialogIsSavedByEnter)
     EXPECT_FALSE(w.form->isVisible());
     EXPECT_EQ(bytesOf(u"Tehtavat/Eläimet.txt"_s),
               Animals + "_________________P\xC4\xC4SKY_____________________________P\xC4\xC4SKY\r\n");
+}
+
+// The longest answer a record holds (52 characters, the widest capitals) is seen whole in the
+// answer field: nothing scrolled out of sight, the field within the dialog and under the preview.
+TEST(EditorDialog, theLongestAnswerIsSeenWholeInTheAnswerField)
+{
+    EditorWindow w;
+    QLineEdit* answer = w.form->field(5);
+    typeInto(answer, QString(60, u'w'));
+    ASSERT_EQ(answer->text().size(), 52);
+    answer->setCursorPosition(0);
+    const QFontMetricsF metrics(answer->font());
+    const QRect room = answer->contentsRect().adjusted(2, 0, -2, 0); // the field's own text margins
+    EXPECT_LE(metrics.horizontalAdvance(answer->text()), room.width());
+    EXPECT_GE(answer->font().pixelSize(), 12) << "still big enough to read";
+    EXPECT_LE(answer->geometry().right(), w.form->width() - 1);
+    const QWidget* preview = w.form->findChild<QWidget*>(u"Preview"_s);
+    ASSERT_TRUE(preview);
+    EXPECT_FALSE(answer->geometry().intersects(preview->geometry()));
 }
 
 TEST(EditorDialog, bonusSwitchesTheTopicFieldAndTheLetterLists)

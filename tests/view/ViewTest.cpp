@@ -1,13 +1,19 @@
 #include "game/GameWindows.h"
 #include "game/TForm1.h"
+#include "shell/ComfortSettings.h"
 #include "shell/GameIcon.h"
 #include "support/Fixtures.h"
 #include "view/DialogRunner.h"
 #include "view/Placement.h"
+#include "shell/WindowScale.h"
 #include "host/GameRig.h"
 #include <QApplication>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QWindow>
 #include <QDialog>
 #include <QAbstractItemView>
@@ -24,6 +30,7 @@
 #include <QMessageBox>
 #include <QToolButton>
 #include <QImage>
+#include <QFontMetricsF>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -70,6 +77,38 @@ TEST(View, theMainWindowHasItsClientSizeAndEveryControlItsPlace)
     for (const char* name : {"t1", "t2", "t3", "Panel2", "Panel3"})
         EXPECT_FALSE(w.find<QWidget>(name)->isEnabled()) << name;
     EXPECT_EQ(w.find<QToolButton>("t1")->toolTip(), QStringLiteral("Pyöräytä (välilyönti tai 1)"));
+}
+
+// The whole window, menu bar included, is the size the fitted scale is worked out for.
+TEST(View, theMainWindowIsTheSizeItsScaleIsFittedFor)
+{
+    Window w;
+    EXPECT_EQ(w.form.width(), WindowScale::MainWindow.width());
+    EXPECT_LE(w.form.height(), WindowScale::MainWindow.height());
+}
+
+// During a whole game each score box shows, at its right end and in a smaller face, the player's
+// game total, clear of a five-digit round score centred in the box.
+TEST(View, theGameTotalStandsBesideTheRoundScoreDuringAWholeGame)
+{
+    Window w;
+    QLabel* total = w.find<QLabel>("Total2");
+    ASSERT_NE(total, nullptr);
+    w.form.sync();
+    EXPECT_FALSE(total->isVisibleTo(&w.form)) << "no game yet";
+    w.t.start({false, false, false}, 3);
+    GameRig(w.t.game()).state().totalscore[2] = 12350;
+    GameRig(w.t.game()).form1().scores[2].caption = QStringLiteral("12300");
+    w.form.sync();
+    ASSERT_TRUE(total->isVisibleTo(&w.form));
+    EXPECT_EQ(total->text(), QStringLiteral("yht.\n12350"));
+    const QLabel* score = w.find<QLabel>("Label34");
+    EXPECT_TRUE(score->rect().contains(total->geometry()));
+    const QFontMetricsF big(score->font()), small(total->font());
+    const qreal scoreRight = (score->width() + big.horizontalAdvance(score->text())) / 2;
+    EXPECT_LT(scoreRight, total->x() + total->width() - small.horizontalAdvance(QStringLiteral("12350")));
+    EXPECT_LE(small.horizontalAdvance(QStringLiteral("12350")), total->width());
+    EXPECT_LT(total->font().pixelSize(), score->font().pixelSize());
 }
 
 TEST(View, aGrabShowsTheWindowColoursAtKnownPoints)
@@ -147,11 +186,16 @@ TEST(View, theMenuHasEveryItemInOrder)
         for (QAction* a : top->menu()->actions()) {
             captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
             if (a->menu())
-                for (QAction* sub : a->menu()->actions())
+                for (QAction* sub : a->menu()->actions()) {
                     captions << QStringLiteral(">") + sub->text() + (sub->isChecked() ? QStringLiteral("*") : QString());
+                    if (sub->menu())
+                        for (QAction* size : sub->menu()->actions())
+                            captions << QStringLiteral(">>") + size->text() + (size->isChecked() ? QStringLiteral("*") : QString());
+                }
         }
     }
     EXPECT_EQ(captions.join(u'|'), QStringLiteral("&Peli|&Uusi...|&Ranking lista...|&Asetukset|>&Nopeat tietokoneet|>&Äänet*|"
+                                                  ">&Kiireetön peli|>K&oko|>>&Sovita näyttöön*|>>&100 %|>>15&0 %|>>&200 %|"
                                                   "&Lisää tehtävä...|-|L&opeta|&Ohje|&Säännöt...|-|&Kuurasoft internet...|-|&Tietoja..."));
 }
 
@@ -394,6 +438,34 @@ TEST(SolveDialog, anAnswerTypedKeyByKeyIsComparedWholeAndEnterPressesOk)
     EXPECT_EQ(g.state().puzzleno, 2) << "the next puzzle of the game is on the board";
 }
 
+// A settings file with a value the game cannot read starts the game all the same, and the
+// problem is told in a message once the main window is on the screen.
+TEST(Closing, aBrokenSettingsFileIsToldOnceTheWindowIsShown)
+{
+    const QString file = settingsFilePath();
+    QDir().mkpath(QFileInfo(file).path());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[General]\nRP1=abc\n");
+    f.close();
+    QString told;
+    {
+        GameWindows windows; // reading the settings, before there is a window to show a message in
+        windows.form1().show();
+        QCoreApplication::processEvents(); // the first paint
+        QTimer::singleShot(0, [&] {  // after what the first paint brings: the message's wait
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    told = box->text();
+                    box->accept();
+                }
+        });
+        QCoreApplication::processEvents();
+    }
+    QFile::remove(file);
+    EXPECT_TRUE(told.contains(QStringLiteral("RP1"))) << told.toStdString();
+}
+
 TEST(Placement, aWindowIsCentredAndNeverPushedOffTheTopOrLeft)
 {
     const QRect screen(0, 0, 1024, 740);
@@ -426,6 +498,10 @@ TEST(View, theMainWindowAndEveryDialogCarryTheGamesIcon)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The real windows keep their settings in a folder of this run's own, never the user's, and
+    // test runs side by side do not share one.
+    const QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+
+namespace kp {
+
+// The two settings for a family's comfort, kept in the same store as the others: the window's
+// size and the unhurried pace. They are read and written on their own, so an older store that
+// lacks them simply gives the defaults.
+struct ComfortSettings {
+    int size = 0;           // "Koko": 0 fits the window to the screen, else 100, 150 or 200 percent
+    bool unhurried = false; // "Kiireetön peli": a human's begun move has no time limit
+
+    static bool validSize(int size) { return size == 0 || size == 100 || size == 150 || size == 200; }
+};
+
+// Missing or unreadable values give the defaults; value names are matched without regard to case.
+ComfortSettings readComfort(const QString& file);
+// False when the store cannot be written.
+bool writeComfort(const QString& file, const ComfortSettings& settings);
+
+// Where the settings and the ranking are kept: the user's configuration folder. QtCore alone
+// finds it, so the program reads its window size before the window system is opened.
+QString settingsFilePath();
+
+} // namespace kp

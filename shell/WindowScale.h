@@ -1,0 +1,23 @@
+#pragma once
+#include <QSize>
+
+namespace kp {
+
+// The scale of every window of the game. The layout stays in its logical pixels; the whole
+// game is drawn larger, as the pictures are vectors and crisp at any scale.
+struct WindowScale {
+    static constexpr double Step = 0.25;
+    // The main window with its menu bar, in logical pixels.
+    static constexpr QSize MainWindow{561, 421};
+    // The window manager's title bar and borders, which do not grow with the game's scale. The
+    // frame is unknown before the window is shown, so a generous allowance stands in for it.
+    static constexpr QSize FrameAllowance{16, 48};
+
+    // The largest scale 1.0, 1.25, 1.5 ... at which `window` plus `frame` fits `available`;
+    // 1.0 when even that does not fit.
+    static double fitted(QSize available, QSize window = MainWindow, QSize frame = FrameAllowance);
+    // The scale of a "Koko" choice: 0 fits the screen, any other value is a percentage.
+    static double chosen(int size, QSize available);
+};
+
+} // namespace kp

@@ -1,0 +1,40 @@
+#include "shell/WindowScale.h"
+#include <gtest/gtest.h>
+
+using namespace kp;
+
+// The fitted scale is the largest step of 0.25 from 1.0 at which the whole main window with its
+// frame fits the screen's free area; a screen too small for even 1.0 gets 1.0.
+TEST(WindowScale, theLargestStepAtWhichTheWholeWindowFitsTheScreen)
+{
+    const struct {
+        QSize available;
+        double scale;
+    } cases[] = {
+        {{1024, 768}, 1.5},   // 858 x 680 with the frame; at 1.75 it would be 785 high
+        {{1024, 728}, 1.5},   // the same screen with a panel
+        {{1280, 1024}, 2.25}, // 1279 x 996; at 2.5 it would be 1419 wide
+        {{1280, 994}, 2.0},   // with a panel the last step no longer fits
+        {{1920, 1080}, 2.25}, // 1279 x 996; at 2.5 it would be 1101 high
+        {{1920, 1200}, 2.5},
+        {{800, 600}, 1.25},
+        {{640, 480}, 1.0},    // too small for the whole window: no smaller than 1.0
+    };
+    for (const auto& c : cases) {
+        const double scale = WindowScale::fitted(c.available);
+        EXPECT_EQ(scale, c.scale) << c.available.width() << "x" << c.available.height();
+        const QSize frame = WindowScale::FrameAllowance;
+        if (scale > 1.0) {
+            EXPECT_LE(WindowScale::MainWindow.width() * scale + frame.width(), c.available.width());
+            EXPECT_LE(WindowScale::MainWindow.height() * scale + frame.height(), c.available.height());
+        }
+    }
+}
+
+TEST(WindowScale, aChosenSizeIsTakenAsItIsWhateverTheScreen)
+{
+    EXPECT_EQ(WindowScale::chosen(100, {1920, 1080}), 1.0);
+    EXPECT_EQ(WindowScale::chosen(150, {640, 480}), 1.5);
+    EXPECT_EQ(WindowScale::chosen(200, {1024, 768}), 2.0);
+    EXPECT_EQ(WindowScale::chosen(0, {1024, 768}), 1.5);
+}
