@@ -14,6 +14,7 @@ struct TextRead {
     QString error; // Finnish, names the file
 };
 
+// A file of UTF-8 text is refused, named as such: its letters would come out wrong.
 TextRead readTextLines(const QString& path);
 // Whole-file rewrite, CR LF after every line. A line holding a character that Windows-1252
 // cannot store (or a line break) is refused and the file is left as it was.
@@ -40,10 +41,15 @@ struct ByteRead {
     QString reason; // why it could not be read, e.g. "tiedostoa ei ole"
 };
 
+// Reads a regular file (links followed); anything else (a folder, a FIFO, a device, a socket, a
+// looping link) is refused with its reason, without waiting on it.
 ByteRead readFileBytes(const QString& path);
 QString unreadableMessage(const QString& path, const QString& reason);
 QList<RawLine> splitRawLines(const QByteArray& data);
 QString decodeWindows1252(const QByteArray& bytes);
+// Text with letters beyond ASCII that reads as UTF-8 was saved in the wrong encoding: real
+// Windows-1252 text ("ä" before a plain letter) is never valid UTF-8.
+bool looksLikeUtf8(const QByteArray& bytes);
 // The first character of the text that Windows-1252 cannot store, or a null QChar when all fit.
 // A character outside the Basic Multilingual Plane is reported by its first half.
 QChar firstUnencodable(const QString& text);

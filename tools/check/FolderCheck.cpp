@@ -79,16 +79,22 @@ private:
             unreadable(where, file, read.reason);
             return std::nullopt;
         }
+        // A file saved as UTF-8 is told once; its lines are then read as the UTF-8 they are, so
+        // the rest of the check still finds the topics' files and looks at the records.
+        const bool utf8 = looksLikeUtf8(read.bytes);
+        if (utf8)
+            problem(file, 1, u"teksti on UTF-8-muodossa, pitää olla Windows-1252"_s);
         Lines lines;
         for (const RawLine& raw : splitRawLines(read.bytes)) {
             const int number = static_cast<int>(lines.size()) + 1;
-            const QString bytes = bytesProblem(raw);
+            const QString bytes = utf8 ? QString() : bytesProblem(raw);
             const QString ending = endingProblem(raw);
             for (const QString& message : {bytes, ending}) {
                 if (!message.isEmpty())
                     problem(file, number, message);
             }
-            lines.append(bytes.isEmpty() ? std::optional(decodeWindows1252(raw.bytes)) : std::nullopt);
+            const QString text = utf8 ? QString::fromUtf8(raw.bytes) : decodeWindows1252(raw.bytes);
+            lines.append(bytes.isEmpty() ? std::optional(text) : std::nullopt);
         }
         if (lines.isEmpty())
             problem(file, 1, u"tiedosto on tyhjä"_s);
