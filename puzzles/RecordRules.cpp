@@ -121,8 +121,8 @@ QString boardLettersRule(const Record& r)
 {
     if (withoutGaps(r.board) == withoutGaps(r.answer))
         return {};
-    return u"laudan merkit \"%1\" eivät ole vastauksen merkit \"%2\""_s.arg(withoutGaps(r.board),
-                                                                            withoutGaps(r.answer));
+    return u"laudan merkit \"%1\" eivät ole vastauksen merkit \"%2\""_s.arg(excerpt(withoutGaps(r.board)),
+                                                                            excerpt(withoutGaps(r.answer)));
 }
 
 QString centringRule(const Record& r)
@@ -165,12 +165,12 @@ QString wholeWordsRule(const Record& r)
         if (piece.word == inAnswer[i])
             continue;
         if (!inAnswer[i].startsWith(piece.word))
-            return u"rivin %1 sana \"%2\" ei ole vastauksen sana"_s.arg(QString::number(piece.row), piece.word);
+            return u"rivin %1 sana \"%2\" ei ole vastauksen sana"_s.arg(QString::number(piece.row), excerpt(piece.word));
         const bool acrossRows = i + 1 < onBoard.size() && onBoard[i + 1].row != piece.row;
         if (acrossRows)
-            return u"sana \"%1\" on jaettu riveille %2 ja %3"_s.arg(inAnswer[i], QString::number(piece.row),
+            return u"sana \"%1\" on jaettu riveille %2 ja %3"_s.arg(excerpt(inAnswer[i]), QString::number(piece.row),
                                                                   QString::number(piece.row + 1));
-        return u"sana \"%1\" on katkaistu rivillä %2"_s.arg(inAnswer[i], QString::number(piece.row));
+        return u"sana \"%1\" on katkaistu rivillä %2"_s.arg(excerpt(inAnswer[i]), QString::number(piece.row));
     }
     return {};
 }
@@ -247,7 +247,7 @@ QString answerLettersRule(const Record& r)
 {
     if (std::ranges::any_of(r.answer, isGameLetter))
         return {};
-    return u"vastauksessa ei ole yhtään kirjainta: \"%1\""_s.arg(QString(r.answer).replace(u'_', u' '));
+    return u"vastauksessa ei ole yhtään kirjainta: \"%1\""_s.arg(excerpt(QString(r.answer).replace(u'_', u' ')));
 }
 
 QString lengthRule(const Record& r)
@@ -350,6 +350,12 @@ int sameAnswerLine(const QStringList& lines, RecordKind kind, const QString& lin
             return int(i) + 1;
     }
     return 0;
+}
+
+QString excerpt(const QString& text)
+{
+    constexpr qsizetype Most = 80;
+    return text.size() <= Most ? text : text.first(Most) + u'…';
 }
 
 } // namespace kp::check

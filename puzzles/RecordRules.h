@@ -31,6 +31,10 @@ QStringList checkRecord(const QString& line, RecordKind kind);
 // rule but the centring of the rows, whose spaces the editor keeps as typed. Places are fields.
 QStringList showingProblems(const QString& line, RecordKind kind);
 
+// At most 80 characters of a text quoted in a finding, "…" marking the cut: a line of a
+// megabyte makes a message of one line, not of a megabyte.
+QString excerpt(const QString& text);
+
 // The answer of a record as the player reads it, spaces between words: two records with the same
 // one are the same puzzle.
 QString answerKey(const QString& line, RecordKind kind);

@@ -126,7 +126,7 @@ private:
         if (!spelling_)
             return;
         for (const QString& word : spelling_->unknownWords(text))
-            warning(place, u"tuntematon sana \"%1\""_s.arg(word));
+            warning(place, u"tuntematon sana \"%1\""_s.arg(excerpt(word)));
     }
 
     // The files of the listed topics; nullopt when there is no list to go by.
@@ -148,7 +148,7 @@ private:
             checkSpelling(topic, {TopicList, line});
             if (seen.contains(topic)) {
                 const QString first = QString::number(seen.value(topic));
-                problem(TopicList, line, u"aihe \"%1\" on jo rivillä %2"_s.arg(topic, first));
+                problem(TopicList, line, u"aihe \"%1\" on jo rivillä %2"_s.arg(excerpt(topic), first));
                 continue;
             }
             seen.insert(topic, line);
@@ -197,7 +197,7 @@ private:
             firstPlaces_.insert(answer, place);
             return;
         }
-        problem(place.file, place.line, u"vastaus \"%1\" on jo kohdassa %2"_s.arg(answer, placeText(*earlier)));
+        problem(place.file, place.line, u"vastaus \"%1\" on jo kohdassa %2"_s.arg(excerpt(answer), placeText(*earlier)));
     }
 
     void warnNearDuplicates()
@@ -205,7 +205,7 @@ private:
         for (const NearPair& pair : nearDuplicates(answers_)) {
             const QString earlier = placeText(places_[pair.earlier]);
             warning(places_[pair.later], u"vastaus \"%1\" on lähes sama kuin %2 \"%3\""_s.arg(
-                                             answers_[pair.later], earlier, answers_[pair.earlier]));
+                                             excerpt(answers_[pair.later]), earlier, excerpt(answers_[pair.earlier])));
         }
     }
 
