@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,13 @@ bool appendRecord(const QString& path, const QString& record, QString* error);
 // unchanged. The file is replaced at once (QSaveFile) or left as it was.
 bool writeRawLines(const QString& path, const QList<QByteArray>& lines, QString* error);
 bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error);
+
+// A save cut short at the moment of its rename leaves its temporary file, "<name>.XXXXXX" beside
+// the file it was to replace. Removes such files of `folder` (and of its subfolders when asked):
+// regular files whose name is a name ending in one of `names` (".txt", "Kiepura 2001.ini")
+// followed by a dot and six letters or digits, last written before `before`. The number of files
+// removed.
+int removeStaleSaves(const QString& folder, const QStringList& names, const QDateTime& before, bool subfolders);
 
 // The pieces the reader and writer are made of, for tools that look at the bytes themselves.
 enum class LineEnd { CrLf, Cr, Lf, None };
