@@ -16,6 +16,10 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
   -DKIEPURA_FUZZ=ON -DKIEPURA_TESTS=OFF -DKIEPURA_BENCHMARKS=OFF >/dev/null
 cmake --build build-fuzz --target kiepura_fuzz
 
+# The settings, editor and player's-copy targets write files: on a memory file system their
+# saves (which sync to the disk) cost nothing.
+[ -w /dev/shm ] && export TMPDIR=/dev/shm
+
 status=0
 for t in "${targets[@]}"; do
   corpus=$root/build-fuzz/corpus/$t
