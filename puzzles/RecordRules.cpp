@@ -131,8 +131,8 @@ QString boardLettersRule(const Record& r)
 {
     if (withoutGaps(r.board) == withoutGaps(r.answer))
         return {};
-    return u"laudan merkit \"%1\" eivät ole vastauksen merkit \"%2\""_s.arg(boardText(r.board),
-                                                                            wordsOf(r.answer).join(u' '));
+    return u"laudan merkit \"%1\" eivät ole vastauksen merkit \"%2\""_s.arg(excerpt(boardText(r.board)),
+                                                                            excerpt(wordsOf(r.answer).join(u' ')));
 }
 
 QString centringRule(const Record& r)
@@ -182,15 +182,15 @@ QString wholeWordsRule(const Record& r)
             continue;
         const BoardWord& last = onBoard[b];
         if (!word.startsWith(piece))
-            return u"rivin %1 sana \"%2\" ei ole vastauksen sana"_s.arg(QString::number(last.row), last.word);
+            return u"rivin %1 sana \"%2\" ei ole vastauksen sana"_s.arg(QString::number(last.row), excerpt(last.word));
         const bool acrossRows = b + 1 < onBoard.size() && onBoard[b + 1].row != last.row;
         if (acrossRows && word.size() > BoardColumns)
-            return u"sana \"%1\" ei jatku rivin %2 lopusta rivin %3 alkuun"_s.arg(word, QString::number(last.row),
+            return u"sana \"%1\" ei jatku rivin %2 lopusta rivin %3 alkuun"_s.arg(excerpt(word), QString::number(last.row),
                                                                              QString::number(last.row + 1));
         if (acrossRows)
             return u"sana \"%1\" on jaettu riveille %2 ja %3, vaikka se mahtuu yhdelle riville"_s.arg(
-                word, QString::number(last.row), QString::number(last.row + 1));
-        return u"sana \"%1\" on katkaistu rivillä %2"_s.arg(word, QString::number(last.row));
+                excerpt(word), QString::number(last.row), QString::number(last.row + 1));
+        return u"sana \"%1\" on katkaistu rivillä %2"_s.arg(excerpt(word), QString::number(last.row));
     }
     return {};
 }
@@ -267,7 +267,7 @@ QString answerLettersRule(const Record& r)
 {
     if (std::ranges::any_of(r.answer, isGameLetter))
         return {};
-    return u"vastauksessa ei ole yhtään kirjainta: \"%1\""_s.arg(QString(r.answer).replace(u'_', u' '));
+    return u"vastauksessa ei ole yhtään kirjainta: \"%1\""_s.arg(excerpt(QString(r.answer).replace(u'_', u' ')));
 }
 
 QString lengthRule(const Record& r)
@@ -401,6 +401,12 @@ int sameAnswerLine(const QStringList& lines, RecordKind kind, const QString& lin
             return int(i) + 1;
     }
     return 0;
+}
+
+QString excerpt(const QString& text)
+{
+    constexpr qsizetype Most = 80;
+    return text.size() <= Most ? text : text.first(Most) + u'…';
 }
 
 } // namespace kp::check

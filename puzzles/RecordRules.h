@@ -42,6 +42,9 @@ QString giveAwayProblem(const QString& answer, QChar c1, QChar c2, QChar v);
 // What a writer should judge in a record that the game can show: a bonus puzzle that gives
 // itself away.
 QStringList recordWarnings(const QString& line, RecordKind kind);
+// At most 80 characters of a text quoted in a finding, "…" marking the cut: a line of a
+// megabyte makes a message of one line, not of a megabyte.
+QString excerpt(const QString& text);
 
 // The answer of a record as the player reads it, spaces between words: two records with the same
 // one are the same puzzle.

@@ -76,6 +76,20 @@ BonusRecord takeBonus(const QString& line)
     return record;
 }
 
+QString answerEditMask(const QString& answer)
+{
+    QString mask;
+    for (const QChar c : answer) {
+        if (isGameLetter(c))
+            mask += u'a';
+        else if (c == u' ')
+            mask += u' ';
+        else
+            mask += u'\\' + QString(c);
+    }
+    return mask;
+}
+
 bool isRecordLine(const QString& line)
 {
     return line.size() > BoardCells;

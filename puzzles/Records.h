@@ -34,6 +34,12 @@ BonusRecord takeBonus(const QString& line);
 // Board plus at least one answer character; shorter lines are skipped when a puzzle is drawn.
 bool isRecordLine(const QString& line);
 
+// The template of the solve field for an answer (with real spaces): "a" for each letter of the
+// game, a space for a space, and every other character fixed by a backslash, so that none of them
+// (a lower-case "a", a "9", a backslash, a ";") is taken for a template symbol. Without the
+// suffix ";1;_".
+QString answerEditMask(const QString& answer);
+
 // Spaces become "_", then the row is padded with "_" to 13: the odd one goes in front.
 // A row of 13 or more characters is left as it is.
 QString centreRow(const QString& row);

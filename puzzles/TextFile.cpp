@@ -1,13 +1,22 @@
 #include "puzzles/TextFile.h"
 
 #include <QFile>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <algorithm>
 #include <array>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -17,6 +26,7 @@ namespace {
 
 constexpr const char* Codec = "windows-1252";
 
+#ifndef Q_OS_UNIX
 QString readFailureReason(const QString& path)
 {
     const QFileInfo info(path);
@@ -24,10 +34,13 @@ QString readFailureReason(const QString& path)
         return u"tiedostoa ei ole"_s;
     if (info.isDir())
         return u"se on kansio"_s;
+    if (!info.isFile())
+        return u"se ei ole tavallinen tiedosto"_s;
     if (!info.isReadable())
         return u"lukuoikeus puuttuu"_s;
     return u"lukuvirhe"_s;
 }
+#endif
 
 QString writeFailureMessage(const QString& path)
 {
@@ -93,6 +106,24 @@ bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error
     return written;
 }
 
+int removeStaleSaves(const QString& folder, const QStringList& names, const QDateTime& before, bool subfolders)
+{
+    static const QRegularExpression temporary(u"^(.+)\\.[A-Za-z0-9]{6}$"_s);
+    int removed = 0;
+    const auto flags = subfolders ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, flags); it.hasNext();) {
+        const QFileInfo file(it.nextFileInfo());
+        const QRegularExpressionMatch match = temporary.match(file.fileName());
+        if (!match.hasMatch() || !file.isFile() || file.lastModified() >= before)
+            continue;
+        const QString base = match.captured(1);
+        const bool ours = std::ranges::any_of(names, [&base](const QString& name) { return base.endsWith(name); });
+        if (ours && QFile::remove(file.filePath()))
+            ++removed;
+    }
+    return removed;
+}
+
 bool writeRawLines(const QString& path, const QList<QByteArray>& lines, QString* error)
 {
     QByteArray bytes;
@@ -101,11 +132,67 @@ bool writeRawLines(const QString& path, const QList<QByteArray>& lines, QString*
     return writeFileBytes(path, bytes, error);
 }
 
+#ifdef Q_OS_UNIX
+namespace {
+
+QString openFailureReason(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return u"tiedostoa ei ole"_s;
+    case EACCES:
+    case EPERM:
+        return u"lukuoikeus puuttuu"_s;
+    case ELOOP:
+        return u"linkit viittaavat kehässä toisiinsa"_s;
+    case ENAMETOOLONG:
+        return u"nimi on liian pitkä"_s;
+    default:
+        return u"lukuvirhe"_s;
+    }
+}
+
+} // namespace
+
+// Opened without waiting, so that a FIFO, a device or a socket in place of a file is seen for
+// what it is and refused, rather than read from (which could wait for ever).
+ByteRead readFileBytes(const QString& path)
+{
+    ByteRead result;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        result.reason = openFailureReason(errno);
+        return result;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        result.reason = S_ISDIR(st.st_mode) ? u"se on kansio"_s : u"se ei ole tavallinen tiedosto"_s;
+        ::close(fd);
+        return result;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        result.reason = u"lukuvirhe"_s;
+        return result;
+    }
+    result.bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.reason = u"lukuvirhe"_s;
+        result.bytes.clear();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+#else
 ByteRead readFileBytes(const QString& path)
 {
     ByteRead result;
     QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         result.reason = readFailureReason(path);
         return result;
     }
@@ -118,6 +205,7 @@ ByteRead readFileBytes(const QString& path)
     result.ok = true;
     return result;
 }
+#endif
 
 QString unreadableMessage(const QString& path, const QString& reason)
 {
@@ -166,6 +254,12 @@ QString decodeWindows1252(const QByteArray& bytes)
     return text;
 }
 
+bool looksLikeUtf8(const QByteArray& bytes)
+{
+    const bool ascii = std::ranges::all_of(bytes, [](char b) { return uchar(b) < 0x80; });
+    return !ascii && QByteArrayView(bytes).isValidUtf8();
+}
+
 QChar firstUnencodable(const QString& text)
 {
     const auto lineBreak = std::find_if(text.cbegin(), text.cend(), isLineBreak);
@@ -197,6 +291,10 @@ TextRead readTextLines(const QString& path)
     const ByteRead read = readFileBytes(path);
     if (!read.ok) {
         result.error = unreadableMessage(path, read.reason);
+        return result;
+    }
+    if (looksLikeUtf8(read.bytes)) {
+        result.error = unreadableMessage(path, u"teksti on UTF-8-muodossa, pitää olla Windows-1252"_s);
         return result;
     }
     for (const RawLine& line : splitRawLines(read.bytes))

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,7 @@ struct TextRead {
     QString error; // Finnish, names the file
 };
 
+// A file of UTF-8 text is refused, named as such: its letters would come out wrong.
 TextRead readTextLines(const QString& path);
 // Whole-file rewrite, CR LF after every line. A line holding a character that Windows-1252
 // cannot store (or a line break) is refused and the file is left as it was.
@@ -25,6 +27,13 @@ bool appendRecord(const QString& path, const QString& record, QString* error);
 // unchanged. The file is replaced at once (QSaveFile) or left as it was.
 bool writeRawLines(const QString& path, const QList<QByteArray>& lines, QString* error);
 bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error);
+
+// A save cut short at the moment of its rename leaves its temporary file, "<name>.XXXXXX" beside
+// the file it was to replace. Removes such files of `folder` (and of its subfolders when asked):
+// regular files whose name is a name ending in one of `names` (".txt", "Kiepura 2001.ini")
+// followed by a dot and six letters or digits, last written before `before`. The number of files
+// removed.
+int removeStaleSaves(const QString& folder, const QStringList& names, const QDateTime& before, bool subfolders);
 
 // The pieces the reader and writer are made of, for tools that look at the bytes themselves.
 enum class LineEnd { CrLf, Cr, Lf, None };
@@ -40,10 +49,15 @@ struct ByteRead {
     QString reason; // why it could not be read, e.g. "tiedostoa ei ole"
 };
 
+// Reads a regular file (links followed); anything else (a folder, a FIFO, a device, a socket, a
+// looping link) is refused with its reason, without waiting on it.
 ByteRead readFileBytes(const QString& path);
 QString unreadableMessage(const QString& path, const QString& reason);
 QList<RawLine> splitRawLines(const QByteArray& data);
 QString decodeWindows1252(const QByteArray& bytes);
+// Text with letters beyond ASCII that reads as UTF-8 was saved in the wrong encoding: real
+// Windows-1252 text ("ä" before a plain letter) is never valid UTF-8.
+bool looksLikeUtf8(const QByteArray& bytes);
 // The first character of the text that Windows-1252 cannot store, or a null QChar when all fit.
 // A character outside the Basic Multilingual Plane is reported by its first half.
 QChar firstUnencodable(const QString& text);

@@ -1,4 +1,5 @@
 #include "puzzles/TopicPath.h"
+#include "puzzles/RecordRules.h"
 
 using namespace Qt::StringLiterals;
 
@@ -49,7 +50,7 @@ bool topicIsSafe(const QString& topic, QString* why)
         reason = u"Tyhjää aihetta ei voi avata: tiedostonimestä \"%1\" puuttuu aiheen nimi."_s.arg(topicFilePath(topic));
     } else if (const QString part = unsafePart(topic); !part.isEmpty()) {
         reason = u"Aihetta \"%1\" ei voi avata: tiedostonimessä \"%2\" on %3."_s.arg(
-            printable(topic), printable(topicFilePath(topic)), part);
+            check::excerpt(printable(topic)), check::excerpt(printable(topicFilePath(topic))), part);
     }
     if (why)
         *why = reason;

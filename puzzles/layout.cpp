@@ -127,31 +127,18 @@ void Game::paintBlankBoard()
     board.setFillColour(colour::Grey);
 }
 
-// The answer with real spaces, the letter count, and the solve field's template: "a" for a
-// letter, fixed characters as themselves, the digit 9 escaped because it is a template symbol.
+// The answer with real spaces, the letter count, and the solve field's template.
 void Game::buildAnswerAndTemplate(int from)
 {
     s.answer.clear();
-    QString mask;
     for (int i = from; i < s.Memo1.size(); ++i) {
         const QString& c = s.Memo1[i];
         mikalaji(c);
-        if (c == u"_") {
-            s.answer += u' ';
-            mask += u' ';
-        } else if (!s.charclass.isEmpty()) {
-            s.answer += c;
-            mask += u'a';
+        s.answer += c == u"_" ? QStringLiteral(" ") : c;
+        if (!s.charclass.isEmpty())
             ++s.lettercount;
-        } else if (c == u"9") {
-            s.answer += c;
-            mask += QStringLiteral("\\9");
-        } else {
-            s.answer += c;
-            mask += c;
-        }
     }
-    form2_.EditMask = mask + QStringLiteral(";1;_");
+    form2_.EditMask = answerEditMask(s.answer) + QStringLiteral(";1;_");
 }
 
 } // namespace kp

@@ -9,6 +9,9 @@ cd "$(dirname "$0")/.."
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev
           libqt6svg6 libgl-dev libgtest-dev fonts-liberation2 libvoikko-dev voikko-fi)
 
+# Only for the fuzz targets of the tests: clang and its libFuzzer runtime.
+fuzz_tools=(clang libclang-rt-14-dev)
+
 # Only for making the Debian package: dpkg-shlibdeps reads the dependencies off the binaries.
 package_tools=(dpkg-dev file)
 
@@ -39,7 +42,7 @@ play)
   exec build/kiepura
   ;;
 test)
-  install_missing "${packages[@]}"
+  install_missing "${packages[@]}" "${fuzz_tools[@]}"
   export QT_QPA_PLATFORM=offscreen
   build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
   ctest --test-dir build --output-on-failure -j"$(nproc)"
@@ -47,6 +50,11 @@ test)
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+  # The fuzz targets, each run once over its seed corpus; tools/fuzz.sh runs them for longer.
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DKIEPURA_FUZZ=ON -DKIEPURA_TESTS=OFF -DKIEPURA_BENCHMARKS=OFF >/dev/null
+  cmake --build build-fuzz --target kiepura_fuzz
+  ctest --test-dir build-fuzz --output-on-failure -j"$(nproc)"
   ;;
 deb)
   # Debian keeps games in /usr/games; the program finds its data and sound module relative to itself.

@@ -37,15 +37,6 @@ ComfortSettings readComfort(const QString& file)
     return c;
 }
 
-bool writeComfort(const QString& file, const ComfortSettings& settings)
-{
-    QSettings ini(file, QSettings::IniFormat);
-    ini.setValue(keyIn(ini, SizeKey), settings.size);
-    ini.setValue(keyIn(ini, UnhurriedKey), settings.unhurried ? 1 : 0);
-    ini.sync();
-    return ini.status() == QSettings::NoError;
-}
-
 QString settingsFilePath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +

@@ -3,9 +3,9 @@
 
 namespace kp {
 
-// The two settings for a family's comfort, kept in the same store as the others: the window's
-// size and the unhurried pace. They are read and written on their own, so an older store that
-// lacks them simply gives the defaults.
+// The two settings for a family's comfort, kept in the same store as the others (the store's
+// table of keys reads and writes them with the rest): the window's size and the unhurried pace.
+// The size is also read here on its own, before the window system is opened.
 struct ComfortSettings {
     int size = 0;           // "Koko": 0 fits the window to the screen, else 100, 150 or 200 percent
     bool unhurried = false; // "Kiireetön peli": a human's begun move has no time limit
@@ -15,8 +15,6 @@ struct ComfortSettings {
 
 // Missing or unreadable values give the defaults; value names are matched without regard to case.
 ComfortSettings readComfort(const QString& file);
-// False when the store cannot be written.
-bool writeComfort(const QString& file, const ComfortSettings& settings);
 
 // Where the settings and the ranking are kept: the user's configuration folder. QtCore alone
 // finds it, so the program reads its window size before the window system is opened.

@@ -1,10 +1,13 @@
 #include "shell/DataFolder.h"
 #include "shell/DataSearch.h"
 #include "shell/PlayerCopy.h"
+#include "puzzles/TextFile.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <cstdio>
+
+using namespace Qt::StringLiterals;
 
 namespace kp {
 
@@ -14,6 +17,18 @@ void tell(const QString& line)
 {
     if (!line.isEmpty())
         std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+}
+
+// The temporary files that saves of an earlier run, cut short at their rename, left in the
+// folders the game writes: the data folder (the editor's puzzle files, the player's copy) and the
+// cache (pictures, the rules' copy). The game's own names only, and only files older than this run.
+void removeStaleSavesOfTheGame(const QString& data)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    removeStaleSaves(data, {u".txt"_s, u".wav"_s, u".svg"_s, u".html"_s, u".css"_s, u".kopioitu"_s}, now, true);
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (!cache.isEmpty())
+        removeStaleSaves(cache, {u".txt"_s, u".kpx"_s}, now, true);
 }
 
 } // namespace
@@ -42,6 +57,7 @@ DataFolder enterDataFolder(const QString& option)
         folder = copy.folder;
     }
     QDir::setCurrent(folder);
+    removeStaleSavesOfTheGame(folder);
     return DataFolder{folder, {}};
 }
 

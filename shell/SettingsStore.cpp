@@ -1,133 +1,307 @@
 #include "shell/SettingsStore.h"
 #include "game/GameState.h"
+#include "puzzles/TextFile.h"
+#include "shell/IniFile.h"
+#include <QDir>
 #include <QFileInfo>
-#include <QMap>
-#include <QSettings>
+#include <QVariant>
+#include <functional>
+#include <optional>
+#include <vector>
+
+using namespace Qt::StringLiterals;
 
 namespace kp {
 
 namespace {
-// The store's keys by their lower-case names, so that any spelling of a name finds its value.
-class Keys {
-public:
-    explicit Keys(QSettings& ini)
-    {
-        for (const QString& k : ini.allKeys())
-            byLower_.insert(k.toLower(), k);
-    }
-    QString find(const QString& name) const { return byLower_.value(name.toLower()); }
-    bool any() const { return !byLower_.isEmpty(); }
 
-private:
-    QMap<QString, QString> byLower_;
+enum class Kind { Text, Number, Flag, Date };
+
+// Everything the store holds, gathered so that one table can describe each value.
+struct Values {
+    PerPlayer<QString> rankname;
+    PerPlayer<int> rankpoints{};
+    int days = SettingsStore::CountdownDays;
+    QDate lastday;
+    StoredSettings settings;
 };
 
-struct Reader {
-    QSettings& ini;
-    const Keys& keys;
-    const QString& file;
-    QStringList problems;
+struct Key {
+    QString name;
+    Kind kind;
+    bool atClose;     // written back when the game closes ("Days" and "Lastday" only at start)
+    QVariant firstRun; // written into a new store
+    std::function<QVariant(const Values&)> get;
+    std::function<void(Values&, const QVariant&)> put;
+};
 
-    QString text(const QString& name) const
-    {
-        const QString key = keys.find(name);
-        return key.isEmpty() ? QString() : ini.value(key).toString();
-    }
-    bool number(const QString& name, int& out)
-    {
-        const QString key = keys.find(name);
-        bool ok = false;
-        const int v = key.isEmpty() ? 0 : ini.value(key).toString().trimmed().toInt(&ok);
-        if (!ok) {
-            problems << QStringLiteral("Asetustiedoston \"%1\" arvo \"%2\" %3, joten loput asetuksista jäävät lukematta.")
-                            .arg(file, name, key.isEmpty() ? QStringLiteral("puuttuu") : QStringLiteral("ei ole kokonaisluku"));
-            return false;
+// The table of the store's values. A new stored value is one row here (and a member of
+// StoredSettings): reading, the message, the first run and the close all follow from it.
+const std::vector<Key>& keys()
+{
+    static const std::vector<Key> table = [] {
+        std::vector<Key> t;
+        for (int i = 1; i <= PlayerCount; ++i) {
+            t.push_back({u"RN%1"_s.arg(i), Kind::Text, true, u"-"_s, [i](const Values& v) { return QVariant(v.rankname[i]); },
+                         [i](Values& v, const QVariant& x) { v.rankname[i] = x.toString(); }});
+            t.push_back({u"RP%1"_s.arg(i), Kind::Number, true, 0, [i](const Values& v) { return QVariant(v.rankpoints[i]); },
+                         [i](Values& v, const QVariant& x) { v.rankpoints[i] = x.toInt(); }});
         }
-        out = v;
-        return true;
-    }
-    bool flag(const QString& name, bool& out)
-    {
-        int v = 0;
-        if (!number(name, v))
-            return false;
-        out = v != 0;
-        return true;
-    }
-};
-
-void writeDefaults(QSettings& ini, const QDate& today)
-{
-    ini.setValue(QStringLiteral("Sounds"), 1);
-    ini.setValue(QStringLiteral("FastCPU"), 0);
-    for (int i = 1; i <= PlayerCount; ++i) {
-        ini.setValue(QStringLiteral("RN%1").arg(i), QStringLiteral("-"));
-        ini.setValue(QStringLiteral("RP%1").arg(i), 0);
-    }
-    ini.setValue(QStringLiteral("Days"), SettingsStore::CountdownDays);
-    ini.setValue(QStringLiteral("Lastday"), today.toString(Qt::ISODate));
+        t.push_back({u"Days"_s, Kind::Number, false, SettingsStore::CountdownDays,
+                     [](const Values& v) { return QVariant(v.days); }, [](Values& v, const QVariant& x) { v.days = x.toInt(); }});
+        t.push_back({u"Lastday"_s, Kind::Date, false, QVariant(), [](const Values& v) { return QVariant(v.lastday); },
+                     [](Values& v, const QVariant& x) { v.lastday = x.toDate(); }});
+        t.push_back({u"Sounds"_s, Kind::Flag, true, true, [](const Values& v) { return QVariant(v.settings.sounds); },
+                     [](Values& v, const QVariant& x) { v.settings.sounds = x.toBool(); }});
+        t.push_back({u"FastCPU"_s, Kind::Flag, true, false, [](const Values& v) { return QVariant(v.settings.fastCpu); },
+                     [](Values& v, const QVariant& x) { v.settings.fastCpu = x.toBool(); }});
+        t.push_back({u"Size"_s, Kind::Number, true, 0, [](const Values& v) { return QVariant(v.settings.size); },
+                     [](Values& v, const QVariant& x) { v.settings.size = x.toInt(); }});
+        t.push_back({u"Unhurried"_s, Kind::Flag, true, false, [](const Values& v) { return QVariant(v.settings.unhurried); },
+                     [](Values& v, const QVariant& x) { v.settings.unhurried = x.toBool(); }});
+        return t;
+    }();
+    return table;
 }
 
-// Writes a value under the spelling the file already uses for it, or under `name`.
-void put(QSettings& ini, const Keys& keys, const QString& name, const QVariant& value)
+std::optional<QVariant> parse(const QByteArray& raw, Kind kind)
 {
-    const QString key = keys.find(name);
-    ini.setValue(key.isEmpty() ? name : key, value);
-}
-} // namespace
-
-QStringList SettingsStore::load(GameState& s, StoredSettings& settings, const QDate& today) const
-{
-    QSettings ini(file_, QSettings::IniFormat);
-    if (ini.status() != QSettings::NoError)
-        return {QStringLiteral("Asetustiedostoa \"%1\" ei voi lukea, joten peli alkaa oletusasetuksin.").arg(file_)};
-    const Keys keys(ini);
-    if (!keys.any()) { // the first run
-        writeDefaults(ini, today);
-        s.daysleft = CountdownDays;
-        return {};
+    const std::optional<QString> text = decodeIniText(raw);
+    if (!text)
+        return std::nullopt;
+    bool ok = false;
+    switch (kind) {
+    case Kind::Text:
+        return QVariant(*text);
+    case Kind::Number:
+        if (const int n = text->trimmed().toInt(&ok); ok)
+            return QVariant(n);
+        return std::nullopt;
+    case Kind::Flag:
+        if (text->compare(u"true"_s, Qt::CaseInsensitive) == 0 || text->compare(u"false"_s, Qt::CaseInsensitive) == 0)
+            return QVariant(text->compare(u"true"_s, Qt::CaseInsensitive) == 0);
+        if (const int n = text->trimmed().toInt(&ok); ok)
+            return QVariant(n != 0);
+        return std::nullopt;
+    case Kind::Date:
+        if (const QDate d = QDate::fromString(text->trimmed(), Qt::ISODate); d.isValid())
+            return QVariant(d);
+        return std::nullopt;
     }
-    Reader r{ini, keys, file_, {}};
-    for (int i = 1; i <= PlayerCount; ++i)
-        s.rankname[i] = r.text(QStringLiteral("RN%1").arg(i));
-    for (int i = 1; i <= PlayerCount; ++i)
-        if (!r.number(QStringLiteral("RP%1").arg(i), s.rankpoints[i]))
-            return r.problems;
-    if (!r.number(QStringLiteral("Days"), s.daysleft) || !r.flag(QStringLiteral("Sounds"), settings.sounds) ||
-        !r.flag(QStringLiteral("FastCPU"), settings.fastCpu))
-        return r.problems;
-    // A count outside 1..30 could never reach the final day again: it starts afresh.
-    if (s.daysleft < 1 || s.daysleft > CountdownDays)
-        s.daysleft = CountdownDays;
-    const QDate last = QDate::fromString(r.text(QStringLiteral("LastDay")), Qt::ISODate);
-    if (!last.isValid())
-        return {QStringLiteral("Asetustiedoston \"%1\" päivämäärää \"LastDay\" ei voi lukea, joten päivää ei laskettu.").arg(file_)};
-    if (today > last) {
-        put(ini, keys, QStringLiteral("Lastday"), today.toString(Qt::ISODate));
-        s.daysleft -= 1;
-        s.finalday = s.daysleft == 0;
-        if (s.finalday)
-            s.daysleft = CountdownDays;
-        put(ini, keys, QStringLiteral("Days"), s.daysleft);
+    return std::nullopt;
+}
+
+QByteArray format(const QVariant& value, Kind kind)
+{
+    switch (kind) {
+    case Kind::Text:
+        return encodeIniText(value.toString());
+    case Kind::Number:
+        return QByteArray::number(value.toInt());
+    case Kind::Flag:
+        return value.toBool() ? "1" : "0";
+    case Kind::Date:
+        return value.toDate().toString(Qt::ISODate).toUtf8();
     }
     return {};
 }
 
+QString kindProblem(Kind kind)
+{
+    switch (kind) {
+    case Kind::Text:
+        return u"ei ole tekstiä"_s;
+    case Kind::Number:
+        return u"ei ole kokonaisluku"_s;
+    case Kind::Flag:
+        return u"ei ole 0 tai 1"_s;
+    case Kind::Date:
+        return u"ei ole päivämäärä muotoa vvvv-kk-pp"_s;
+    }
+    return {};
+}
+
+// At most 20 characters of a bad value, anything unprintable as "?".
+QString shown(const QByteArray& raw)
+{
+    QString text = QString::fromUtf8(raw);
+    for (QChar& c : text)
+        if (!c.isPrint())
+            c = u'?';
+    return text.size() > 20 ? text.first(20) + u'…' : text;
+}
+
+const QString NothingKept = u"Peli alkaa alkuasetuksin eikä voi tallentaa asetuksia eikä ranking listaa."_s;
+
+Values valuesOf(const GameState& s, const StoredSettings& settings)
+{
+    Values v;
+    v.rankname = s.rankname;
+    v.rankpoints = s.rankpoints;
+    v.settings = settings;
+    return v;
+}
+
+class Loader {
+public:
+    Loader(const QString& file, const QDate& today) : file_(file), today_(today) {}
+    bool finalday() const { return finalday_; }
+
+    // The values read; `message` gets the one message of the reading, if any.
+    Values run(Values v, QString& message)
+    {
+        const QFileInfo info(file_);
+        if (info.exists() && !info.isFile()) {
+            message = u"Asetustiedosto \"%1\" %2. "_s.arg(
+                          file_, info.isDir() ? u"on kansio"_s : u"ei ole tavallinen tiedosto"_s) + NothingKept;
+            return v;
+        }
+        if (!info.exists()) {
+            firstRun({}, message);
+            return v;
+        }
+        const ByteRead read = readFileBytes(file_);
+        if (!read.ok) {
+            message = unreadableMessage(file_, read.reason) + u' ' + NothingKept;
+            return v;
+        }
+        ini_ = IniFile(read.bytes);
+        if (!holdsAnyKey()) {
+            firstRun(read.bytes, message);
+            return v;
+        }
+        for (const Key& k : keys())
+            readValue(k, v);
+        countDay(v, read.bytes);
+        if (!problems_.isEmpty())
+            message = u"Asetustiedostossa \"%1\" on vikaa:\n- %2\nNiiden tilalla peli käyttää alkuarvoja; muut arvot luettiin."_s.arg(
+                file_, problems_.join(u"\n- "_s));
+        return v;
+    }
+
+private:
+    bool holdsAnyKey() const
+    {
+        for (const Key& k : keys())
+            if (ini_.raw(k.name))
+                return true;
+        return false;
+    }
+
+    // A complete store of first-run values, after whatever bytes the file held (a file with no
+    // value of the game in it: kept, in case it matters to someone).
+    void firstRun(const QByteArray& before, QString& message)
+    {
+        ini_ = IniFile(before);
+        for (const Key& k : keys())
+            ini_.set(k.name, format(k.kind == Kind::Date ? QVariant(today_) : k.firstRun, k.kind));
+        QString error;
+        if (!QDir().mkpath(QFileInfo(file_).absolutePath()) || !writeFileBytes(file_, ini_.bytes(), &error))
+            message = (error.isEmpty() ? u"Asetustiedostoa \"%1\" ei voi tehdä, koska sen kansiota ei voi tehdä."_s.arg(file_) : error) +
+                      u' ' + NothingKept;
+        else if (!before.trimmed().isEmpty())
+            message = u"Asetustiedostossa \"%1\" ei ollut pelin asetuksia, joten peli alkaa alkuasetuksin."_s.arg(file_);
+    }
+
+    void readValue(const Key& k, Values& v)
+    {
+        const std::optional<QByteArray> raw = ini_.raw(k.name);
+        if (!raw) {
+            missing_.append(k.name);
+            if (k.kind != Kind::Text) // a missing text reads as empty
+                problems_.append(u"arvo \"%1\" puuttuu"_s.arg(k.name));
+            return;
+        }
+        if (const std::optional<QVariant> value = parse(*raw, k.kind)) {
+            k.put(v, *value);
+            return;
+        }
+        unreadable_.append(k.name);
+        problems_.append(u"arvo \"%1\" %2 (\"%3\")"_s.arg(k.name, kindProblem(k.kind), shown(*raw)));
+    }
+
+    // Each start on a later calendar day counts one day. A countdown of which a part is missing
+    // (a store left partial) starts again at 30 from today; one of which a part cannot be read is
+    // not counted and not written, so its bytes stay for someone to mend.
+    void countDay(Values& v, const QByteArray& before)
+    {
+        const bool damaged = unreadable_.contains(u"Days"_s) || unreadable_.contains(u"Lastday"_s);
+        const bool partial = missing_.contains(u"Days"_s) || missing_.contains(u"Lastday"_s);
+        // A count outside 1..30 could never reach the final day again: it starts afresh.
+        if (v.days < 1 || v.days > SettingsStore::CountdownDays)
+            v.days = SettingsStore::CountdownDays;
+        if (damaged) {
+            problems_.append(u"päivää ei laskettu"_s);
+            return;
+        }
+        if (partial) {
+            v.days = SettingsStore::CountdownDays;
+            v.lastday = today_;
+        } else if (today_ > v.lastday) {
+            v.lastday = today_;
+            v.days -= 1;
+            finalday_ = v.days == 0;
+            if (finalday_)
+                v.days = SettingsStore::CountdownDays;
+        } else {
+            return;
+        }
+        ini_.set(u"Lastday"_s, format(v.lastday, Kind::Date));
+        ini_.set(u"Days"_s, format(v.days, Kind::Number));
+        QString error;
+        if (ini_.bytes() != before && !writeFileBytes(file_, ini_.bytes(), &error))
+            problems_.append(u"päivän laskua ei voitu tallentaa"_s);
+    }
+
+    const QString& file_;
+    const QDate& today_;
+    IniFile ini_;
+    QStringList problems_, missing_, unreadable_;
+    bool finalday_ = false;
+};
+
+} // namespace
+
+QStringList SettingsStore::load(GameState& s, StoredSettings& settings, const QDate& today) const
+{
+    // A save of an earlier run cut short at its rename left its temporary file.
+    const QFileInfo store(file_);
+    removeStaleSaves(store.absolutePath(), {store.fileName()}, QDateTime::currentDateTime(), false);
+    Values start = valuesOf(s, settings);
+    start.days = CountdownDays;
+    QString message;
+    Loader loader(file_, today);
+    const Values v = loader.run(start, message);
+    // On a first run the ranking is not loaded from the first-run values: names stay empty.
+    s.rankname = v.rankname;
+    s.rankpoints = v.rankpoints;
+    s.daysleft = v.days;
+    s.finalday = loader.finalday();
+    settings = v.settings;
+    return message.isEmpty() ? QStringList() : QStringList{message};
+}
+
 bool SettingsStore::save(const GameState& s, const StoredSettings& settings, QString* error) const
 {
-    QSettings ini(file_, QSettings::IniFormat);
-    const Keys keys(ini);
-    for (int i = 1; i <= PlayerCount; ++i) {
-        put(ini, keys, QStringLiteral("RN%1").arg(i), s.rankname[i]);
-        put(ini, keys, QStringLiteral("RP%1").arg(i), s.rankpoints[i]);
+    if (!QFileInfo(file_).isFile())
+        return true;
+    const ByteRead read = readFileBytes(file_);
+    IniFile ini(read.bytes);
+    const Values now = valuesOf(s, settings), start;
+    for (const Key& k : keys()) {
+        if (!k.atClose)
+            continue;
+        const std::optional<QByteArray> raw = ini.raw(k.name);
+        if (raw && !parse(*raw, k.kind) && k.get(now) == k.get(start))
+            continue;
+        ini.set(k.name, format(k.get(now), k.kind));
     }
-    put(ini, keys, QStringLiteral("FastCPU"), settings.fastCpu ? 1 : 0);
-    put(ini, keys, QStringLiteral("Sounds"), settings.sounds ? 1 : 0);
-    ini.sync();
-    if (ini.status() == QSettings::NoError)
+    if (read.ok && ini.bytes() == read.bytes)
+        return true;
+    if (read.ok && writeFileBytes(file_, ini.bytes(), nullptr))
         return true;
     if (error)
-        *error = QStringLiteral("Asetuksia ja ranking listaa ei voitu tallentaa tiedostoon \"%1\".").arg(file_);
+        *error = u"Asetuksia ja ranking listaa ei voitu tallentaa tiedostoon \"%1\"."_s.arg(file_);
     return false;
 }
 

@@ -10,15 +10,14 @@ void loadSettings(GameState& s, MainWindowModel& form1, Ports& ports, Messages& 
     const QString file = ports.shell.settingsFile();
     if (file.isEmpty())
         return;
-    StoredSettings stored{form1.net1.checked, form1.Nopeattietokoneet1.checked};
+    StoredSettings stored{form1.net1.checked, form1.Nopeattietokoneet1.checked, form1.Koko1, form1.Kiireeton1.checked};
     const QStringList problems = SettingsStore(file).load(s, stored, ports.clock.today());
     if (!problems.isEmpty())
         messages.message(problems.join(u'\n'));
     form1.net1.checked = stored.sounds;
     form1.Nopeattietokoneet1.checked = stored.fastCpu;
-    const ComfortSettings comfort = readComfort(file);
-    form1.Koko1 = comfort.size;
-    form1.Kiireeton1.checked = comfort.unhurried;
+    form1.Koko1 = ComfortSettings::validSize(stored.size) ? stored.size : 0;
+    form1.Kiireeton1.checked = stored.unhurried;
 }
 } // namespace
 
@@ -43,11 +42,9 @@ void Game::FormClose()
     if (file.isEmpty())
         return;
     QString error;
-    const StoredSettings stored{form1_.net1.checked, form1_.Nopeattietokoneet1.checked};
-    if (SettingsStore(file).save(s, stored, &error) &&
-        !writeComfort(file, ComfortSettings{form1_.Koko1, form1_.Kiireeton1.checked}))
-        error = QStringLiteral("Asetuksia ei voitu tallentaa tiedostoon \"%1\".").arg(file);
-    if (!error.isEmpty())
+    const StoredSettings stored{form1_.net1.checked, form1_.Nopeattietokoneet1.checked, form1_.Koko1,
+                                form1_.Kiireeton1.checked};
+    if (!SettingsStore(file).save(s, stored, &error))
         requests_.message(error); // the host tells it as the program ends
 }
 

@@ -1,5 +1,7 @@
 #include "sim/SimGame.h"
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace kp;
@@ -51,4 +53,22 @@ TEST(WholeGames, aSeedReplaysItsGameAndGameZeroPlaysTheRunsSeed)
     EXPECT_EQ(a.total, b.total);
     EXPECT_EQ(gameSeed(42, 0), 42u);
     EXPECT_NE(gameSeed(42, 1), gameSeed(42, 2));
+}
+
+// A first puzzle that cannot be laid out is the game's own refusal, told in its words, not a
+// broken rule.
+TEST(WholeGames, aGameThatCannotStartReportsTheGamesMessage)
+{
+    QTemporaryDir dir;
+    QFile topics(dir.filePath(QStringLiteral("Aiheet.txt")));
+    ASSERT_TRUE(topics.open(QIODevice::WriteOnly));
+    topics.write("Puuttuu\r\n");
+    topics.close();
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const GameRecord r = playGame(1, SimOptions{});
+    QDir::setCurrent(previous);
+    EXPECT_TRUE(r.refused);
+    EXPECT_EQ(r.failedAt, 0);
+    EXPECT_EQ(r.failure, QStringLiteral("Tiedostoa \"Tehtavat/Puuttuu.txt\" ei voi lukea: tiedostoa ei ole."));
 }

@@ -3,6 +3,7 @@
 #include "LineRules.h"
 #include "puzzles/RecordRules.h"
 #include "puzzles/Records.h"
+#include "support/Fifo.h"
 
 #include <gtest/gtest.h>
 
@@ -375,3 +376,21 @@ TEST(Checker, everyBrokenLineIsReportedInFileOrder)
 }
 
 } // namespace
+
+// A FIFO in place of a puzzle file is refused at once; a topic list saved as UTF-8 is named as
+// such, and the topics it lists are still checked.
+TEST(Checker, aSpecialFileIsRefusedAndAUtf8TopicListIsNamed)
+{
+    const CheckFixture fifoFolder;
+    fifoFolder.remove(u"Tehtavat/Luonto.txt"_s);
+    const kp::test::Fifo fifo(fifoFolder.folder() + u"/Tehtavat/Luonto.txt"_s);
+    ASSERT_TRUE(fifo.made());
+    EXPECT_EQ(problemsIn(fifoFolder.folder()),
+              std::vector<std::string>{
+                  "Aiheet.txt:1: tiedostoa \"Tehtavat/Luonto.txt\" ei voi lukea: se ei ole tavallinen tiedosto"});
+
+    const CheckFixture utf8;
+    utf8.write(u"Aiheet.txt"_s, "Luonto\r\nEl\xC3\xA4imet\r\n");
+    EXPECT_EQ(problemsIn(utf8.folder()),
+              std::vector<std::string>{"Aiheet.txt:1: teksti on UTF-8-muodossa, pitää olla Windows-1252"});
+}

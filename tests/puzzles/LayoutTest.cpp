@@ -51,7 +51,7 @@ TEST(Layout, charactersThatAreNoLettersShowFromTheStartAndAreFixedInTheTemplate)
                                            QStringLiteral("...o.,.Ü!....") + QStringLiteral("............."));
     EXPECT_EQ(g.walk().board().cell(20).fill, colour::Grey) << "the dash is a grey tile";
     EXPECT_EQ(g.state().lettercount, 6);
-    EXPECT_EQ(g.form2().EditMask, QStringLiteral("aaaaa-1\\9\\9\\9 oa, Ü!;1;_"));
+    EXPECT_EQ(g.form2().EditMask, QStringLiteral("aaaaa\\-\\1\\9\\9\\9 \\oa\\, \\Ü\\!;1;_"));
 }
 
 TEST(Layout, lettercountComesFromTheAnswerNotTheBoard)

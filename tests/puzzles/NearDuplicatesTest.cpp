@@ -3,6 +3,8 @@
 #include "NearDuplicates.h"
 #include "puzzles/Records.h"
 
+#include <QRandomGenerator>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -72,3 +74,46 @@ TEST(NearDuplicates, theFolderCheckWarnsAtTheLaterAnswerAcrossFiles)
 }
 
 } // namespace
+
+// The indexed pass finds exactly the pairs that comparing every answer with every earlier one
+// finds, in the same order: answers drawn from a few words with their forms, so that many are
+// near one another, short words and repeats included.
+TEST(NearDuplicates, theIndexFindsExactlyThePairsOfTheWholeComparison)
+{
+    const QStringList vocabulary = u"KANTELE KANTELEEN KANTELEET HELSINKI HELSINGIN JA ON KOIVU KOIVUN METSÄ "
+                                   "METSÄPALO VAPPUPALLO VAPPUPALLOT KETTU JÄNIS TUOMIOKIRKKO SUURI PIENI LINJA-AUTO 1999"_s
+                                       .split(u' ');
+    QRandomGenerator random(11);
+    QList<QString> answers;
+    for (int i = 0; i < 600; ++i) {
+        QStringList words;
+        for (int n = 1 + int(random.bounded(4)); n > 0; --n)
+            words.append(vocabulary[random.bounded(int(vocabulary.size()))]);
+        answers.append(words.join(random.bounded(2) ? u' ' : u'_'));
+    }
+    QList<std::pair<qsizetype, qsizetype>> expected, found;
+    for (qsizetype later = 1; later < answers.size(); ++later)
+        for (qsizetype earlier = 0; earlier < later; ++earlier)
+            if (answers[later] != answers[earlier] && kp::check::nearlySame(answers[later], answers[earlier]))
+                expected.append({later, earlier});
+    for (const kp::check::NearPair& p : kp::check::nearDuplicates(answers))
+        found.append({p.later, p.earlier});
+    EXPECT_GT(expected.size(), 1000);
+    EXPECT_EQ(found, expected);
+}
+
+// A line of a megabyte is quoted by at most 80 of its characters.
+TEST(Checker, aHugeLineIsQuotedByAtMost80Characters)
+{
+    const CheckFixture fixture;
+    fixture.append(u"Tehtavat/Luonto.txt"_s, QByteArray(52, '_') + QByteArray(1 << 20, '1') + "\r\n");
+    fixture.append(u"Tehtavat/Luonto.txt"_s, QByteArray(52, '_') + QByteArray(1 << 20, 'K') + "\r\n");
+    fixture.append(u"Aiheet.txt"_s, QByteArray(1 << 20, 'A') + "/\r\n");
+    const kp::check::CheckReport report = kp::check::checkDataFolder(fixture.folder());
+    ASSERT_GE(report.problems.size(), 4);
+    for (const kp::check::Problem& p : report.problems + report.warnings) {
+        EXPECT_LT(p.message.size(), 300) << p.message.left(300).toStdString();
+        for (const QString& quoted : p.message.split(u'"').mid(1, -1)) // every other piece is quoted
+            EXPECT_LE(quoted.size(), 81);
+    }
+}

@@ -1,3 +1,4 @@
+#include "moves/AnswerTemplate.h"
 #include "puzzles/Records.h"
 
 #include <gtest/gtest.h>
@@ -188,3 +189,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace
+
+// Typing the letters of the game into an answer's template gives the answer: every other
+// character is fixed, whatever it is ("a" in lower case, a backslash, ";1;", a 9).
+TEST(AnswerEditMask, typingTheLettersOfAnyAnswerGivesTheAnswer)
+{
+    for (const QString& answer : {u"KISSA JA KOIRA"_s, u"kissa a"_s, u"A\\B"_s, u"X;1;Y 9"_s, u"ÄÖ ü-a"_s, u"aaa"_s}) {
+        kp::AnswerTemplate t(kp::answerEditMask(answer) + u";1;_"_s);
+        int cursor = t.settle(0);
+        for (const QChar c : answer)
+            if (kp::isGameLetter(c))
+                cursor = t.type(cursor, c);
+        EXPECT_EQ(t.text(), answer);
+    }
+}

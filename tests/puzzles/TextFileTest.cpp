@@ -144,3 +144,41 @@ TEST_F(TextFileTest, appendRefusesAnUnencodableRecordAndLeavesTheFile)
 }
 
 } // namespace
+
+// Only the game's own temporary names, only files older than the run, subfolders when asked.
+TEST_F(TextFileTest, staleTemporaryFilesOfCutShortSavesAreRemovedAndNothingElse)
+{
+    const QDateTime start = QDateTime::currentDateTime();
+    const auto make = [this, &start](const QString& name, int secondsBefore) {
+        QDir().mkpath(QFileInfo(path(name)).path());
+        QFile f(path(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.flush();
+        EXPECT_TRUE(f.setFileTime(start.addSecs(-secondsBefore), QFileDevice::FileModificationTime));
+    };
+    const struct {
+        const char* name;
+        int secondsBefore;
+        bool removed;
+    } cases[] = {
+        {"Iso.txt.AbCd3F", 3600, true},
+        {"Tehtavat/Eläimet.txt.QwErTy", 60, true},
+        {"Iso.txt.NewOne", -5, false},      // written during this run
+        {"Iso.txt", 3600, false},
+        {"Iso.txt.AbCdE", 3600, false},     // not six characters
+        {"Iso.txt.AbC-Ef", 3600, false},
+        {"muistio.doc.AbCdEf", 3600, false}, // not a name the game writes
+        {"Iso.txt.AbCdEf.bak", 3600, false},
+    };
+    for (const auto& c : cases)
+        make(QString::fromUtf8(c.name), c.secondsBefore);
+    QDir().mkpath(path(u"kansio.txt.AbCdEf"_s));
+    EXPECT_EQ(kp::removeStaleSaves(path(QString()), {u".txt"_s}, start, true), 2);
+    for (const auto& c : cases)
+        EXPECT_EQ(QFileInfo::exists(path(QString::fromUtf8(c.name))), !c.removed) << c.name;
+    EXPECT_TRUE(QFileInfo(path(u"kansio.txt.AbCdEf"_s)).isDir());
+
+    make(u"Tehtavat/Luonto.txt.ZzZzZz"_s, 60);
+    EXPECT_EQ(kp::removeStaleSaves(path(QString()), {u".txt"_s}, start, false), 0) << "subfolders only when asked";
+}

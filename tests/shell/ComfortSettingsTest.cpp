@@ -76,8 +76,12 @@ TEST(ComfortSettings, missingOrStrangeValuesGiveTheDefaults)
 TEST(ComfortSettings, aChangedValueIsWrittenUnderTheSpellingTheStoreAlreadyUses)
 {
     Store store;
-    store.write("[General]\nsize=200\n");
-    ASSERT_TRUE(writeComfort(store.file, ComfortSettings{100, true}));
+    store.write("[General]\nDays=30\nLastday=2026-12-15\nsize=200\n");
+    {
+        FakeHost host(1, store.file);
+        host.game().KokoClick(100);
+        host.game().FormClose();
+    }
     const QStringList keys = QSettings(store.file, QSettings::IniFormat).allKeys();
     EXPECT_TRUE(keys.contains(QStringLiteral("size")));
     EXPECT_FALSE(keys.contains(QStringLiteral("Size")));

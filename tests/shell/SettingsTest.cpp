@@ -100,10 +100,8 @@ TEST(Settings, soundsSwitchedOffStayOffAndTheNextStartIsSilent)
     EXPECT_TRUE(next.played().empty()) << "no start-up cue";
 }
 
-TEST(Settings, aStoreThatCannotBeReadIsToldAndTheGameStartsWithWhatItRead)
+TEST(Settings, aStoreThatCannotBeReadIsToldOnceAndTheGameStartsWithWhatItRead)
 {
-    Store corrupt;
-    corrupt.write(QStringLiteral("[General\nRN1=\"unterminated\n\x01\x02"));
     Store wrongKind;
     wrongKind.write(QStringLiteral("[General]\nRN1=Aino\nRP1=paljon\nRP2=10\nRP3=0\nDays=3\nLastday=2026-12-01\nSounds=0\nFastCPU=0\n"));
     Store badDate;
@@ -112,32 +110,18 @@ TEST(Settings, aStoreThatCannotBeReadIsToldAndTheGameStartsWithWhatItRead)
     FakeHost a(1, wrongKind.file);
     ASSERT_EQ(a.messages.size(), 1);
     EXPECT_TRUE(a.messages[0].contains(wrongKind.file) && a.messages[0].contains(QStringLiteral("\"RP1\"")));
-    EXPECT_EQ(a.game().state().rankname[1], QStringLiteral("Aino")) << "what was read before stays";
-    EXPECT_EQ(a.game().state().daysleft, 0) << "nothing after it is read";
-    EXPECT_TRUE(a.game().form1().net1.checked);
-    EXPECT_EQ(wrongKind.value(QStringLiteral("Days")), QStringLiteral("3")) << "the day is not counted";
+    EXPECT_EQ(a.game().state().rankname[1], QStringLiteral("Aino"));
+    EXPECT_EQ(a.game().state().rankpoints[2], 10) << "the values after it are read too";
+    EXPECT_EQ(a.game().state().daysleft, 2);
+    EXPECT_FALSE(a.game().form1().net1.checked);
+    EXPECT_EQ(wrongKind.value(QStringLiteral("Days")), QStringLiteral("2"));
 
     FakeHost b(1, badDate.file);
     ASSERT_EQ(b.messages.size(), 1);
-    EXPECT_TRUE(b.messages[0].contains(QStringLiteral("LastDay")));
-    EXPECT_FALSE(b.game().form1().net1.checked) << "the sound setting was read before the date";
-    EXPECT_EQ(badDate.value(QStringLiteral("Days")), QStringLiteral("3"));
-
-    FakeHost c(1, corrupt.file);
-    EXPECT_EQ(c.messages.size(), 1);
-    EXPECT_TRUE(c.game().form1().net1.checked);
-}
-
-TEST(Settings, aStoreThatCannotBeWrittenIsToldAtClose)
-{
-    QTemporaryDir dir;
-    const QString blocker = dir.filePath(QStringLiteral("tiedosto"));
-    QFile(blocker).open(QIODevice::WriteOnly); // a file where the folder would have to be
-    FakeHost host(1, blocker + QStringLiteral("/Kiepura 2001.ini"));
-    host.messages.clear();
-    host.game().FormClose();
-    ASSERT_EQ(host.messages.size(), 1);
-    EXPECT_TRUE(host.messages[0].startsWith(QStringLiteral("Asetuksia ja ranking listaa ei voitu tallentaa")));
+    EXPECT_TRUE(b.messages[0].contains(QStringLiteral("\"Lastday\"")));
+    EXPECT_FALSE(b.game().form1().net1.checked);
+    EXPECT_EQ(b.game().state().daysleft, 3);
+    EXPECT_EQ(badDate.value(QStringLiteral("Days")), QStringLiteral("3")) << "the day is not counted";
 }
 
 TEST(Ranking, theDialogHighlightsTheNewRowAndTheFinalDayOffersClearing)

@@ -31,7 +31,8 @@ QString storePath()
 struct Store {
     explicit Store(const QByteArray& content, bool folder = false)
     {
-        QStandardPaths::setTestModeEnabled(true);
+        // The run's own configuration folder (see main), not one that runs side by side share.
+        QStandardPaths::setTestModeEnabled(false);
         QDir().mkpath(QFileInfo(storePath()).path());
         clear();
         if (folder) {

@@ -79,16 +79,22 @@ private:
             unreadable(where, file, read.reason);
             return std::nullopt;
         }
+        // A file saved as UTF-8 is told once; its lines are then read as the UTF-8 they are, so
+        // the rest of the check still finds the topics' files and looks at the records.
+        const bool utf8 = looksLikeUtf8(read.bytes);
+        if (utf8)
+            problem(file, 1, u"teksti on UTF-8-muodossa, pitää olla Windows-1252"_s);
         Lines lines;
         for (const RawLine& raw : splitRawLines(read.bytes)) {
             const int number = static_cast<int>(lines.size()) + 1;
-            const QString bytes = bytesProblem(raw);
+            const QString bytes = utf8 ? QString() : bytesProblem(raw);
             const QString ending = endingProblem(raw);
             for (const QString& message : {bytes, ending}) {
                 if (!message.isEmpty())
                     problem(file, number, message);
             }
-            lines.append(bytes.isEmpty() ? std::optional(decodeWindows1252(raw.bytes)) : std::nullopt);
+            const QString text = utf8 ? QString::fromUtf8(raw.bytes) : decodeWindows1252(raw.bytes);
+            lines.append(bytes.isEmpty() ? std::optional(text) : std::nullopt);
         }
         if (lines.isEmpty())
             problem(file, 1, u"tiedosto on tyhjä"_s);
@@ -120,7 +126,7 @@ private:
         if (!spelling_)
             return;
         for (const QString& word : spelling_->unknownWords(text))
-            warning(place, u"tuntematon sana \"%1\""_s.arg(word));
+            warning(place, u"tuntematon sana \"%1\""_s.arg(excerpt(word)));
     }
 
     // The files of the listed topics; nullopt when there is no list to go by.
@@ -142,7 +148,7 @@ private:
             checkSpelling(topic, {TopicList, line});
             if (seen.contains(topic)) {
                 const QString first = QString::number(seen.value(topic));
-                problem(TopicList, line, u"aihe \"%1\" on jo rivillä %2"_s.arg(topic, first));
+                problem(TopicList, line, u"aihe \"%1\" on jo rivillä %2"_s.arg(excerpt(topic), first));
                 continue;
             }
             seen.insert(topic, line);
@@ -193,7 +199,7 @@ private:
             firstPlaces_.insert(answer, place);
             return;
         }
-        problem(place.file, place.line, u"vastaus \"%1\" on jo kohdassa %2"_s.arg(answer, placeText(*earlier)));
+        problem(place.file, place.line, u"vastaus \"%1\" on jo kohdassa %2"_s.arg(excerpt(answer), placeText(*earlier)));
     }
 
     void warnNearDuplicates()
@@ -201,7 +207,7 @@ private:
         for (const NearPair& pair : nearDuplicates(answers_)) {
             const QString earlier = placeText(places_[pair.earlier]);
             warning(places_[pair.later], u"vastaus \"%1\" on lähes sama kuin %2 \"%3\""_s.arg(
-                                             answers_[pair.later], earlier, answers_[pair.earlier]));
+                                             excerpt(answers_[pair.later]), earlier, excerpt(answers_[pair.earlier])));
         }
     }
 

@@ -51,8 +51,7 @@ QList<LineProblem> plainTextProblems(const QByteArray& bytes)
 {
     if (bytes.isEmpty())
         return {{1, u"tiedosto on tyhjä"_s}};
-    const bool ascii = std::ranges::all_of(bytes, [](char b) { return static_cast<uchar>(b) < 0x80; });
-    if (!ascii && bytes.isValidUtf8())
+    if (looksLikeUtf8(bytes))
         return {{1, u"teksti on UTF-8-muodossa, pitää olla Windows-1252"_s}};
     QList<LineProblem> problems;
     const QList<RawLine> lines = splitRawLines(bytes);

@@ -1,5 +1,6 @@
 #include "NearDuplicates.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -78,18 +79,51 @@ bool nearlySame(const QString& a, const QString& b)
     return nearlySameWords(contentWords(a), contentWords(b));
 }
 
+// Two words that are forms of one word begin with the same 6 letters, and a word of 5 letters or
+// fewer matches only itself: that beginning (or the short word) is the word's key. The answer
+// that is covered has every key among the keys of the other, so each answer is filed under its
+// rarest key (its anchor), and an answer is compared only with those filed under one of its own
+// keys: a collection of 100,000 answers is checked in about a second instead of minutes.
 QList<NearPair> nearDuplicates(const QList<QString>& answers)
 {
-    QList<QStringList> words;
-    for (const QString& answer : answers)
+    const auto keyOf = [](const QString& word) { return word.size() <= 5 ? word : word.first(6); };
+    QList<QStringList> words, keys;
+    QHash<QString, int> frequency;
+    for (const QString& answer : answers) {
         words.append(contentWords(answer));
+        QStringList own;
+        for (const QString& word : words.back())
+            own.append(keyOf(word));
+        own.removeDuplicates();
+        for (const QString& key : own)
+            ++frequency[key];
+        keys.append(own);
+    }
+    QHash<QString, QList<qsizetype>> anchored;
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+        if (keys[i].isEmpty())
+            continue;
+        const auto rarer = [&frequency](const QString& a, const QString& b) {
+            return std::pair(frequency.value(a), a) < std::pair(frequency.value(b), b);
+        };
+        anchored[*std::ranges::min_element(keys[i], rarer)].append(i);
+    }
     QList<NearPair> pairs;
-    for (qsizetype later = 1; later < answers.size(); ++later) {
-        for (qsizetype earlier = 0; earlier < later; ++earlier) {
-            if (answers[later] != answers[earlier] && nearlySameWords(words[later], words[earlier]))
-                pairs.append({later, earlier});
+    for (qsizetype outer = 0; outer < answers.size(); ++outer) {
+        for (const QString& key : keys[outer]) {
+            for (const qsizetype inner : anchored.value(key)) {
+                const qsizetype later = std::max(inner, outer), earlier = std::min(inner, outer);
+                if (inner != outer && answers[later] != answers[earlier] && nearlySameWords(words[later], words[earlier]))
+                    pairs.append({later, earlier});
+            }
         }
     }
+    const auto order = [](const NearPair& a, const NearPair& b) {
+        return std::pair(a.later, a.earlier) < std::pair(b.later, b.earlier);
+    };
+    std::ranges::sort(pairs, order);
+    const auto same = [](const NearPair& a, const NearPair& b) { return a.later == b.later && a.earlier == b.earlier; };
+    pairs.erase(std::unique(pairs.begin(), pairs.end(), same), pairs.end());
     return pairs;
 }
 

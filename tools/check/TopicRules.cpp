@@ -1,5 +1,6 @@
 #include "TopicRules.h"
 
+#include "puzzles/RecordRules.h"
 #include "puzzles/TopicPath.h"
 
 using namespace Qt::StringLiterals;
@@ -18,7 +19,7 @@ QStringList checkTopic(const QString& topic)
     if (!topicIsSafe(topic, &why))
         messages.append(why); // the same sentence the game shows
     if (topic.size() > TopicMax)
-        messages.append(u"aihe \"%1\" on yli 17 merkkiä"_s.arg(topic));
+        messages.append(u"aihe \"%1\" on yli 17 merkkiä"_s.arg(excerpt(topic)));
     if (isReservedTopic(topic))
         messages.append(u"aihe \"%1\" on varattu bonustehtävien tiedostolle"_s.arg(topic));
     return messages;

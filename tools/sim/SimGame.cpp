@@ -131,6 +131,11 @@ GameRecord playGame(quint64 seed, const SimOptions& options)
     Observer observer(host, r);
     const Game& g = host.game();
     startGame(host, r, options);
+    if (g.state().player == 0) { // the game told why it could not start; no rule was broken
+        r.refused = true;
+        fail(r, 0, host.messages.isEmpty() ? QStringLiteral("the game did not start") : host.messages.join(u' '));
+        return r;
+    }
     QString broken = checkInvariants(g, !over(g, host, options));
     while (broken.isEmpty() && host.step()) {
         ++r.events;

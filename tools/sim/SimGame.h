@@ -37,7 +37,8 @@ struct GameRecord {
     std::vector<Solve> solves;
     bool endedByComputerLeader = false;
     qint64 events = 0;           // timer steps taken
-    QString failure;             // empty when every rule held
+    QString failure;             // empty when every rule held; the game's own message when it could not start
+    bool refused = false;        // the game could not start (its first puzzle could not be laid out)
     qint64 failedAt = -1;        // the event after which it was seen (0 = the start of the game)
 };
 

@@ -130,6 +130,10 @@ int main(int argc, char* argv[])
 
     if (run.failedGame >= 0) {
         const GameRecord& f = run.firstFailure;
+        if (f.refused) {
+            std::fprintf(stderr, "the game could not start: %s\n", qPrintable(f.failure));
+            return 1;
+        }
         std::fprintf(stderr, "game %d (seed %llu) broke a rule at event %lld: %s\nreplay: kiepura-sim --seed %llu --games 1%s\n",
                      run.failedGame, static_cast<unsigned long long>(f.seed), f.failedAt, qPrintable(f.failure),
                      static_cast<unsigned long long>(f.seed), qPrintable(replayOptions(QCoreApplication::arguments())));

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# tools/fuzz.sh [seconds] [target...]: builds the fuzz targets (clang, libFuzzer, ASan+UBSan) in
+# build-fuzz and runs each for the given seconds (default 60) on one core, growing a working
+# corpus in build-fuzz/corpus/<target> from the seeds in tests/fuzz/corpus/<target>. Prints each
+# target's executions and coverage; a finding stops its target and leaves the input as
+# build-fuzz/crash-* (replay it with build-fuzz/tests/fuzz/fuzz_<target> <file>).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+seconds=${1:-60}
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(records topics template settings editor datasearch)
+
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DKIEPURA_FUZZ=ON -DKIEPURA_TESTS=OFF -DKIEPURA_BENCHMARKS=OFF >/dev/null
+cmake --build build-fuzz --target kiepura_fuzz
+
+# The settings, editor and player's-copy targets write files: on a memory file system their
+# saves (which sync to the disk) cost nothing.
+[ -w /dev/shm ] && export TMPDIR=/dev/shm
+
+status=0
+for t in "${targets[@]}"; do
+  corpus=$root/build-fuzz/corpus/$t
+  mkdir -p "$corpus"
+  log=build-fuzz/fuzz-$t.log
+  if ! build-fuzz/tests/fuzz/fuzz_"$t" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$root"/build-fuzz/ \
+    "$corpus" "$root"/tests/fuzz/corpus/"$t" >"$log" 2>&1; then
+    echo "$t: LÖYDÖS, katso $log"
+    status=1
+  fi
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
+  cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*' || echo 0)
+  ft=$(grep -o 'ft: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*' || echo 0)
+  echo "$t: $runs suoritusta, kattavuus $cov reunaa ($ft piirrettä), korpus $(ls "$corpus" | wc -l) syötettä"
+done
+exit $status
