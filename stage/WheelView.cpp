@@ -2,6 +2,7 @@
 #include "view/Pictures.h"
 #include "view/Widgets.h"
 #include "stage/art/WheelArt.h"
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace kp {
@@ -37,16 +38,18 @@ WheelView::WheelView(const WheelModel& wheel, QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void WheelView::paintEvent(QPaintEvent*)
+void WheelView::paintEvent(QPaintEvent* event)
 {
     const qreal dpr = devicePixelRatioF();
     Pictures& pics = Pictures::instance();
     QPainter p(this);
-    p.drawPixmap(0, 0, frame(wheel_.frame, dpr));
-    p.drawPixmap(198, 0, pics.drawn(QStringLiteral("Image6"), rayStripSize, dpr, [](QPainter& q) { paintRayStrip(q); }));
+    const QRegion& region = event->region();
+    drawPicture(p, region, QPointF(0, 0), frame(wheel_.frame, dpr));
+    drawPicture(p, region, QPointF(198, 0),
+                pics.drawn(QStringLiteral("Image6"), rayStripSize, dpr, [](QPainter& q) { paintRayStrip(q); }));
     const int which = wheel_.pointer;
-    p.drawPixmap(160, 60, pics.drawn(QStringLiteral("rp%1").arg(which), pointerSize, dpr,
-                                     [which](QPainter& q) { paintPointer(q, which); }));
+    drawPicture(p, region, QPointF(160, 60),
+                pics.drawn(QStringLiteral("rp%1").arg(which), pointerSize, dpr, [which](QPainter& q) { paintPointer(q, which); }));
 }
 
 void WheelView::mousePressEvent(QMouseEvent*)
@@ -71,22 +74,28 @@ void RotatedLabel::setCaption(const QString& caption)
     update();
 }
 
-// Turned text is slow to draw, and the wheel has few texts: each is drawn once per angle.
-void RotatedLabel::paintEvent(QPaintEvent*)
+// Turned text is slow to draw, and the wheel has few texts: each is drawn once per angle and
+// pixel ratio, and the label keeps the picture of its caption while the caption stays.
+void RotatedLabel::paintEvent(QPaintEvent* event)
 {
-    const QString key = QStringLiteral("rn:%1:%2").arg(caption_).arg(angle_);
-    const QFont face = font();
-    const QString text = caption_;
-    const double angle = angle_;
-    const QPixmap picture = Pictures::instance().drawn(key, size(), devicePixelRatioF(), [&](QPainter& p) {
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.setFont(face);
-        p.setPen(Qt::black);
-        p.translate(CaptionSide / 2.0, CaptionSide / 2.0);
-        p.rotate(-angle);
-        p.drawText(QRectF(-CaptionSide / 2.0, -CaptionSide / 2.0, CaptionSide, CaptionSide), Qt::AlignCenter, text);
-    });
-    QPainter(this).drawPixmap(0, 0, picture);
+    const qreal dpr = devicePixelRatioF();
+    if (picture_.isNull() || pictureCaption_ != caption_ || picture_.devicePixelRatio() != dpr) {
+        const QString key = QStringLiteral("rn:%1:%2").arg(caption_).arg(angle_);
+        const QFont face = font();
+        const QString text = caption_;
+        const double angle = angle_;
+        picture_ = Pictures::instance().drawn(key, size(), dpr, [&](QPainter& p) {
+            p.setRenderHint(QPainter::TextAntialiasing);
+            p.setFont(face);
+            p.setPen(Qt::black);
+            p.translate(CaptionSide / 2.0, CaptionSide / 2.0);
+            p.rotate(-angle);
+            p.drawText(QRectF(-CaptionSide / 2.0, -CaptionSide / 2.0, CaptionSide, CaptionSide), Qt::AlignCenter, text);
+        });
+        pictureCaption_ = caption_;
+    }
+    QPainter p(this);
+    drawPicture(p, event->region(), QPointF(0, 0), picture_);
 }
 
 } // namespace kp

@@ -1,5 +1,6 @@
 #pragma once
 #include "stage/Wheel.h"
+#include <QPixmap>
 #include <QWidget>
 
 namespace kp {
@@ -14,7 +15,7 @@ Q_SIGNALS:
     void clicked();
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent*) override;
 
 private:
@@ -31,11 +32,13 @@ public:
     const QString& caption() const { return caption_; }
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QString caption_;
     double angle_;
+    QPixmap picture_;
+    QString pictureCaption_;
 };
 
 } // namespace kp

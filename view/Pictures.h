@@ -5,6 +5,7 @@
 #include <functional>
 
 class QPainter;
+class QRegion;
 
 namespace kp {
 
@@ -31,8 +32,16 @@ private:
     QImage render(QSize logical, qreal dpr, const std::function<void(QPainter&)>& paint);
     QString diskName(const QString& id) const;
     QHash<QString, QPixmap> cache_;
+    QHash<QString, QString> svgKeys_;
     QString folder_;
     QString version_;
 };
+
+// Draws `picture` at `at`, inside `region` only, one rectangle of the region at a time. A painter
+// clipped to a single rectangle copies a picture straight onto the screen, where a clip of many
+// rectangles makes it blend line by line, and at a high pixel ratio hand the lines to other
+// threads and wait for them.
+void drawPicture(QPainter& p, const QRegion& region, QPointF at, const QPixmap& picture);
+void drawPicture(QPainter& p, const QRegion& region, QPointF at, const QImage& picture);
 
 } // namespace kp
