@@ -23,6 +23,7 @@ constexpr CaptionPlace Places[10] = {
     {{241, 268, 44, 46}, 48},  {{254, 288, 50, 38}, 29},  {{260, 318, 50, 24}, 8},
 };
 constexpr int CaptionSide = 56; // room for the longest caption at any angle
+constexpr QPoint PointerAt{160, 60};
 
 QPixmap frame(int k, qreal dpr)
 {
@@ -41,15 +42,26 @@ WheelView::WheelView(const WheelModel& wheel, QWidget* parent) : QWidget(parent)
 void WheelView::paintEvent(QPaintEvent* event)
 {
     const qreal dpr = devicePixelRatioF();
-    Pictures& pics = Pictures::instance();
+    if (pictures_.dpr != dpr) {
+        // The wheel's few pictures, looked up once per pixel ratio.
+        Pictures& pics = Pictures::instance();
+        for (int k = 1; k <= wheelFrameCount; ++k)
+            pictures_.frames[std::size_t(k)] = frame(k, dpr);
+        pictures_.strip = pics.drawn(QStringLiteral("Image6"), rayStripSize, dpr, [](QPainter& q) { paintRayStrip(q); });
+        for (int which = 1; which <= 2; ++which) {
+            const QPixmap pointer = pics.drawn(QStringLiteral("rp%1").arg(which), pointerSize, dpr,
+                                               [which](QPainter& q) { paintPointer(q, which); });
+            pictures_.pointers[std::size_t(which)] = {pointer, inkRect(pointer).translated(PointerAt)};
+        }
+        pictures_.dpr = dpr;
+    }
     QPainter p(this);
     const QRegion& region = event->region();
-    drawPicture(p, region, QPointF(0, 0), frame(wheel_.frame, dpr));
-    drawPicture(p, region, QPointF(198, 0),
-                pics.drawn(QStringLiteral("Image6"), rayStripSize, dpr, [](QPainter& q) { paintRayStrip(q); }));
-    const int which = wheel_.pointer;
-    drawPicture(p, region, QPointF(160, 60),
-                pics.drawn(QStringLiteral("rp%1").arg(which), pointerSize, dpr, [which](QPainter& q) { paintPointer(q, which); }));
+    const int k = ((wheel_.frame - 1) % wheelFrameCount + wheelFrameCount) % wheelFrameCount + 1;
+    drawPicture(p, region, QPointF(0, 0), pictures_.frames[std::size_t(k)]);
+    drawPicture(p, region, QPointF(198, 0), pictures_.strip);
+    const auto& pointer = pictures_.pointers[std::size_t(wheel_.pointer == 2 ? 2 : 1)];
+    drawPicture(p, region & pointer.ink, PointerAt, pointer.picture);
 }
 
 void WheelView::mousePressEvent(QMouseEvent*)
@@ -75,16 +87,21 @@ void RotatedLabel::setCaption(const QString& caption)
 }
 
 // Turned text is slow to draw, and the wheel has few texts: each is drawn once per angle and
-// pixel ratio, and the label keeps the picture of its caption while the caption stays.
+// pixel ratio, and the label keeps the pictures of the captions it has shown.
 void RotatedLabel::paintEvent(QPaintEvent* event)
 {
     const qreal dpr = devicePixelRatioF();
-    if (picture_.isNull() || pictureCaption_ != caption_ || picture_.devicePixelRatio() != dpr) {
+    if (picturesDpr_ != dpr) {
+        pictures_.clear();
+        picturesDpr_ = dpr;
+    }
+    auto it = pictures_.constFind(caption_);
+    if (it == pictures_.constEnd()) {
         const QString key = QStringLiteral("rn:%1:%2").arg(caption_).arg(angle_);
         const QFont face = font();
         const QString text = caption_;
         const double angle = angle_;
-        picture_ = Pictures::instance().drawn(key, size(), dpr, [&](QPainter& p) {
+        const QPixmap picture = Pictures::instance().drawn(key, size(), dpr, [&](QPainter& p) {
             p.setRenderHint(QPainter::TextAntialiasing);
             p.setFont(face);
             p.setPen(Qt::black);
@@ -92,10 +109,10 @@ void RotatedLabel::paintEvent(QPaintEvent* event)
             p.rotate(-angle);
             p.drawText(QRectF(-CaptionSide / 2.0, -CaptionSide / 2.0, CaptionSide, CaptionSide), Qt::AlignCenter, text);
         });
-        pictureCaption_ = caption_;
+        it = pictures_.insert(caption_, {picture, inkRect(picture)});
     }
     QPainter p(this);
-    drawPicture(p, event->region(), QPointF(0, 0), picture_);
+    drawPicture(p, event->region() & it->ink, QPointF(0, 0), it->picture);
 }
 
 } // namespace kp

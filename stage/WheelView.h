@@ -1,6 +1,8 @@
 #pragma once
 #include "stage/Wheel.h"
+#include <QHash>
 #include <QPixmap>
+#include <array>
 #include <QWidget>
 
 namespace kp {
@@ -20,6 +22,16 @@ protected:
 
 private:
     const WheelModel& wheel_;
+    struct Pointer {
+        QPixmap picture;
+        QRect ink;
+    };
+    struct {
+        qreal dpr = 0;
+        std::array<QPixmap, 10> frames; // 1..9
+        QPixmap strip;
+        std::array<Pointer, 3> pointers; // 1..2
+    } pictures_;
 };
 
 // One segment caption of the wheel, `rn1`..`rn9`: bold Arial 13 px, black, drawn turned
@@ -37,8 +49,13 @@ protected:
 private:
     QString caption_;
     double angle_;
-    QPixmap picture_;
-    QString pictureCaption_;
+    struct Picture {
+        QPixmap picture;
+        QRect ink;
+    };
+    // The pictures of the captions shown, shared with the picture cache.
+    QHash<QString, Picture> pictures_;
+    qreal picturesDpr_ = 0;
 };
 
 } // namespace kp

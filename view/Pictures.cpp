@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cstdio>
 #include <type_traits>
 
@@ -147,10 +148,6 @@ void drawByRectangles(QPainter& p, const QRegion& region, QPointF at, const Pict
         else
             p.drawPixmap(at, picture);
     };
-    if (region.rectCount() <= 1) {
-        draw();
-        return;
-    }
     p.save();
     for (const QRect& r : region) {
         p.setClipRect(r);
@@ -168,6 +165,45 @@ void drawPicture(QPainter& p, const QRegion& region, QPointF at, const QPixmap& 
 void drawPicture(QPainter& p, const QRegion& region, QPointF at, const QImage& picture)
 {
     drawByRectangles(p, region, at, picture);
+}
+
+namespace {
+QRect findInk(const QPixmap& picture)
+{
+    const QImage image = picture.toImage();
+    if (!image.hasAlphaChannel())
+        return QRect(QPoint(0, 0), (QSizeF(image.size()) / picture.devicePixelRatio()).toSize() + QSize(1, 1));
+    const QImage argb = image.format() == QImage::Format_ARGB32_Premultiplied
+                            ? image
+                            : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int left = argb.width(), top = argb.height(), right = -1, bottom = -1;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return {};
+    const qreal dpr = picture.devicePixelRatio();
+    // One pixel more all round, so that no edge pixel is lost to rounding at a fractional ratio.
+    return QRectF(QPointF(left, top) / dpr, QPointF(right + 1, bottom + 1) / dpr).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+} // namespace
+
+// Looked for once per picture: the pictures stay in the cache for the whole run.
+QRect inkRect(const QPixmap& picture)
+{
+    static QHash<qint64, QRect> found;
+    auto it = found.constFind(picture.cacheKey());
+    if (it == found.constEnd())
+        it = found.insert(picture.cacheKey(), findInk(picture));
+    return *it;
 }
 
 } // namespace kp

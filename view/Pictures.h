@@ -37,11 +37,16 @@ private:
     QString version_;
 };
 
-// Draws `picture` at `at`, inside `region` only, one rectangle of the region at a time. A painter
-// clipped to a single rectangle copies a picture straight onto the screen, where a clip of many
+// Draws `picture` at `at`, inside `region` only, clipped to one rectangle of the region at a time
+// (the region a widget is asked to paint may have many). A painter clipped to a single rectangle copies a picture straight onto the screen, where a clip of many
 // rectangles makes it blend line by line, and at a high pixel ratio hand the lines to other
 // threads and wait for them.
 void drawPicture(QPainter& p, const QRegion& region, QPointF at, const QPixmap& picture);
 void drawPicture(QPainter& p, const QRegion& region, QPointF at, const QImage& picture);
+
+// The part of a picture that is not wholly transparent, in its logical pixels and rounded out to
+// whole ones: drawing a mostly clear picture (a caption, the pointer) only there leaves the
+// same pixels and blends far fewer.
+QRect inkRect(const QPixmap& picture);
 
 } // namespace kp

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,33 +19,47 @@
 
 namespace {
 
-// One process measures one scale and prints "<walk median> <walk p99> <spin median> <spin p99>" in ms.
-void report(std::vector<double> us)
+// One process measures one scale and prints, in ms, the median and the p99 of a walk tick and
+// of a spin step by the clock, then the p99 of each in processor time.
+struct Samples {
+    std::vector<double> wall, cpu; // microseconds
+};
+
+double quantile(std::vector<double> us, double q)
 {
     std::sort(us.begin(), us.end());
-    const double median = us[us.size() / 2];
-    const double p99 = us[std::min(us.size() - 1, us.size() * 99 / 100)];
-    std::printf(" %.4f %.4f", median / 1000, p99 / 1000);
+    return us[std::min(us.size() - 1, std::size_t(double(us.size()) * q))] / 1000;
+}
+
+// The processor time of the whole program, every thread of it, in microseconds: what a tick
+// costs, without the time other programs had the processor.
+double processorTime()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e6 + double(ts.tv_nsec) / 1e3;
 }
 
 template <typename Step>
-std::vector<double> sample(int count, Step step)
+Samples sample(int count, Step step)
 {
-    std::vector<double> us;
-    us.reserve(static_cast<std::size_t>(count));
+    Samples s;
     for (int i = 0; i < count; ++i) {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = processorTime();
         step();
+        const double cpuEnd = processorTime();
         const auto end = std::chrono::steady_clock::now();
-        us.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        s.wall.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        s.cpu.push_back(cpuEnd - cpuStart);
     }
-    return us;
+    return s;
 }
 
 } // namespace
 
 struct Figures {
-    double walkMedian, walkP99, spinMedian, spinP99;
+    double walkMedian, walkP99, spinMedian, spinP99, walkCpuP99, spinCpuP99;
 };
 
 double middle(std::vector<double> v)
@@ -60,8 +75,9 @@ bool measure(const char* self, const std::string& scale, Figures& f)
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
         return false;
-    const int read = std::fscanf(pipe, "%lf %lf %lf %lf", &f.walkMedian, &f.walkP99, &f.spinMedian, &f.spinP99);
-    return pclose(pipe) == 0 && read == 4;
+    const int read = std::fscanf(pipe, "%lf %lf %lf %lf %lf %lf", &f.walkMedian, &f.walkP99, &f.spinMedian, &f.spinP99,
+                                 &f.walkCpuP99, &f.spinCpuP99);
+    return pclose(pipe) == 0 && read == 6;
 }
 
 int measureOne(int& argc, char* argv[])
@@ -106,10 +122,11 @@ int measureOne(int& argc, char* argv[])
         QApplication::processEvents();
     };
     sample(200, walkTick);
-    report(sample(5000, walkTick));
+    const Samples walk = sample(5000, walkTick);
     sample(200, spinStep);
-    report(sample(5000, spinStep));
-    std::printf("\n");
+    const Samples spin = sample(5000, spinStep);
+    std::printf("%.4f %.4f %.4f %.4f %.4f %.4f\n", quantile(walk.wall, 0.5), quantile(walk.wall, 0.99),
+                quantile(spin.wall, 0.5), quantile(spin.wall, 0.99), quantile(walk.cpu, 0.99), quantile(spin.cpu, 0.99));
     return 0;
 }
 
@@ -160,6 +177,10 @@ int main(int argc, char* argv[])
     row("walk tick p99", &Figures::walkP99, true);
     row("spin step median", &Figures::spinMedian, false);
     row("spin step p99", &Figures::spinP99, true);
-    std::printf("(%d runs of 5000 samples at each scale; target: p99 under 0.2 ms)\n", runs);
+    row("walk tick p99, CPU", &Figures::walkCpuP99, true);
+    row("spin step p99, CPU", &Figures::spinCpuP99, true);
+    std::printf("(%d runs of 5000 samples at each scale; target: p99 under 0.2 ms. The clock counts the time\n"
+                " other programs had the processor too; \"CPU\" counts the processor time of the game's threads.)\n",
+                runs);
     return 0;
 }
