@@ -161,16 +161,24 @@ void BoardView::renderBoard(qreal dpr)
 
 void BoardView::renderWhole(qreal dpr)
 {
-    if (picture_.size() != BoardSize * dpr)
-        picture_ = QImage(BoardSize * dpr, QImage::Format_RGB32);
-    picture_.setDevicePixelRatio(dpr);
-    // At a fractional pixel ratio the stage covers some rows and columns only in part; painted
-    // over black they come out the same each time, whatever was there before.
-    picture_.fill(Qt::black);
+    if (fractional(dpr)) {
+        // The stage covers some rows and columns only in part; painted over black they come out
+        // the same each time, whatever was there before.
+        if (picture_.size() != BoardSize * dpr)
+            picture_ = QImage(BoardSize * dpr, QImage::Format_RGB32);
+        picture_.setDevicePixelRatio(dpr);
+        picture_.fill(Qt::black);
+    } else {
+        // At a whole ratio the stage's pixels are the picture's first layer as they are: the
+        // stage becomes the picture, and is not held a second time.
+        picture_ = Pictures::instance().image(QStringLiteral("stage"), BoardSize, dpr, [](QPainter& q) { paintStage(q); });
+        picture_.convertTo(QImage::Format_RGB32);
+    }
     QPainter p(&picture_);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.drawPixmap(0, 0, stagePicture(dpr));
+    if (fractional(dpr))
+        p.drawPixmap(0, 0, stagePicture(dpr));
     for (int i = 0; i < BoardCells; ++i)
         under_[std::size_t(i)] = fractional(dpr) ? picture_.copy(pixelsUnder(i, dpr)) : QImage();
     paintCellsAndBanner(p, board_);

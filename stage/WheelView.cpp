@@ -45,8 +45,7 @@ void WheelView::paintEvent(QPaintEvent* event)
     if (pictures_.dpr != dpr) {
         // The wheel's few pictures, looked up once per pixel ratio.
         Pictures& pics = Pictures::instance();
-        for (int k = 1; k <= wheelFrameCount; ++k)
-            pictures_.frames[std::size_t(k)] = frame(k, dpr);
+        pictures_.frames = {};
         pictures_.strip = pics.drawn(QStringLiteral("Image6"), rayStripSize, dpr, [](QPainter& q) { paintRayStrip(q); });
         for (int which = 1; which <= 2; ++which) {
             const QPixmap pointer = pics.drawn(QStringLiteral("rp%1").arg(which), pointerSize, dpr,
@@ -57,8 +56,12 @@ void WheelView::paintEvent(QPaintEvent* event)
     }
     QPainter p(this);
     const QRegion& region = event->region();
+    // A frame is drawn (or read back) when the wheel first shows it.
     const int k = ((wheel_.frame - 1) % wheelFrameCount + wheelFrameCount) % wheelFrameCount + 1;
-    drawPicture(p, region, QPointF(0, 0), pictures_.frames[std::size_t(k)]);
+    QPixmap& shown = pictures_.frames[std::size_t(k)];
+    if (shown.isNull())
+        shown = frame(k, dpr);
+    drawPicture(p, region, QPointF(0, 0), shown);
     drawPicture(p, region, QPointF(198, 0), pictures_.strip);
     const auto& pointer = pictures_.pointers[std::size_t(wheel_.pointer == 2 ? 2 : 1)];
     drawPicture(p, region & pointer.ink, PointerAt, pointer.picture);

@@ -98,12 +98,13 @@ QString Pictures::diskName(const QString& id) const
     return folder_ + u'/' + QString::fromLatin1(hash) + QStringLiteral(".kpx");
 }
 
-QPixmap Pictures::drawn(const QString& key, QSize logical, qreal dpr, const std::function<void(QPainter&)>& paint)
+QString Pictures::id(const QString& key, QSize logical, qreal dpr)
 {
-    const QString id = QStringLiteral("%1@%2x%3@%4").arg(key).arg(logical.width()).arg(logical.height()).arg(dpr);
-    auto it = cache_.constFind(id);
-    if (it != cache_.constEnd())
-        return *it;
+    return QStringLiteral("%1@%2x%3@%4").arg(key).arg(logical.width()).arg(logical.height()).arg(dpr);
+}
+
+QImage Pictures::readOrRender(const QString& id, QSize logical, qreal dpr, const std::function<void(QPainter&)>& paint)
+{
     const QString file = folder_.isEmpty() ? QString() : diskName(id);
     QImage image = file.isEmpty() ? QImage() : readKept(file, logical * dpr);
     if (image.isNull()) {
@@ -112,8 +113,28 @@ QPixmap Pictures::drawn(const QString& key, QSize logical, qreal dpr, const std:
             keep(file, image);
     }
     image.setDevicePixelRatio(dpr);
+    return image;
+}
+
+QPixmap Pictures::drawn(const QString& key, QSize logical, qreal dpr, const std::function<void(QPainter&)>& paint)
+{
+    const QString name = id(key, logical, dpr);
+    auto it = cache_.constFind(name);
+    if (it != cache_.constEnd())
+        return *it;
     // Handing the pixels over lets an opaque picture become the screen's format in place.
-    return cache_.insert(id, QPixmap::fromImage(std::move(image))).value();
+    return cache_.insert(name, QPixmap::fromImage(readOrRender(name, logical, dpr, paint))).value();
+}
+
+QImage Pictures::image(const QString& key, QSize logical, qreal dpr, const std::function<void(QPainter&)>& paint)
+{
+    const QString name = id(key, logical, dpr);
+    auto it = cache_.constFind(name);
+    if (it != cache_.constEnd())
+        return it->toImage();
+    if (folder_.isEmpty())
+        return drawn(key, logical, dpr, paint).toImage();
+    return readOrRender(name, logical, dpr, paint);
 }
 
 QPixmap Pictures::svg(const QString& name, QSize logical, qreal dpr)

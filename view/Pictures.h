@@ -18,6 +18,10 @@ public:
     QPixmap svg(const QString& name, QSize logical, qreal dpr);
     // A picture drawn in code, cached under `key`.
     QPixmap drawn(const QString& key, QSize logical, qreal dpr, const std::function<void(QPainter&)>& paint);
+    // The same picture as an image of its own, for a view that keeps it in a picture of its own
+    // (the board): read back from the kept files each time rather than held in memory twice;
+    // held in memory only where nothing is kept on disk.
+    QImage image(const QString& key, QSize logical, qreal dpr, const std::function<void(QPainter&)>& paint);
 
     static Pictures& instance();
 
@@ -29,6 +33,8 @@ public:
     void useCacheOfThisProgram();
 
 private:
+    static QString id(const QString& key, QSize logical, qreal dpr);
+    QImage readOrRender(const QString& id, QSize logical, qreal dpr, const std::function<void(QPainter&)>& paint);
     QImage render(QSize logical, qreal dpr, const std::function<void(QPainter&)>& paint);
     QString diskName(const QString& id) const;
     QHash<QString, QPixmap> cache_;
