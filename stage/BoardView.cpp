@@ -170,7 +170,7 @@ void BoardView::renderWhole(qreal dpr)
         picture_.fill(Qt::black);
     } else {
         // At a whole ratio the stage's pixels are the picture's first layer as they are: the
-        // stage becomes the picture, and is not held a second time.
+        // stage becomes the picture, read back from the kept pictures rather than held twice.
         picture_ = Pictures::instance().image(QStringLiteral("stage"), BoardSize, dpr, [](QPainter& q) { paintStage(q); });
         picture_.convertTo(QImage::Format_RGB32);
     }
