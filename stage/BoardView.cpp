@@ -61,13 +61,21 @@ bool same(const BoardCell& a, const BoardCell& b)
     return a.fill == b.fill && a.text == b.text;
 }
 
-// The pixels under a cell that painting it touches, at a fractional pixel ratio where its edges
-// fall inside pixels: every pixel the cell touches and one more all round. Cells lie three
-// pixels apart, so the extra pixel is always the stage's own.
-QRect pixelsUnder(int i, qreal dpr)
+// The pixels round a cell that painting it blends rather than covers, at a fractional pixel
+// ratio where its edges fall inside pixels: a ring two pixels wide, the pixels the edges cut and
+// one more outside, so that rounding never leaves one out. Inside the ring the cell covers every
+// pixel; outside it lies the stage's own gap of three pixels between cells.
+constexpr int RingWidth = 2;
+
+std::array<QRect, 4> ringUnder(int i, qreal dpr)
 {
     const QRectF r = cellRect(i);
-    return QRectF(r.topLeft() * dpr, r.size() * dpr).toAlignedRect().adjusted(-1, -1, 1, 1);
+    const QRect all = QRectF(r.topLeft() * dpr, r.size() * dpr).toAlignedRect().adjusted(-1, -1, 1, 1);
+    const int middle = all.height() - 2 * RingWidth;
+    return {QRect(all.left(), all.top(), all.width(), RingWidth),
+            QRect(all.left(), all.bottom() - RingWidth + 1, all.width(), RingWidth),
+            QRect(all.left(), all.top() + RingWidth, RingWidth, middle),
+            QRect(all.right() - RingWidth + 1, all.top() + RingWidth, RingWidth, middle)};
 }
 
 bool fractional(qreal dpr)
@@ -179,8 +187,11 @@ void BoardView::renderWhole(qreal dpr)
     p.setRenderHint(QPainter::TextAntialiasing);
     if (fractional(dpr))
         p.drawPixmap(0, 0, stagePicture(dpr));
-    for (int i = 0; i < BoardCells; ++i)
-        under_[std::size_t(i)] = fractional(dpr) ? picture_.copy(pixelsUnder(i, dpr)) : QImage();
+    for (int i = 0; i < BoardCells; ++i) {
+        const auto ring = ringUnder(i, dpr);
+        for (std::size_t side = 0; side < ring.size(); ++side)
+            under_[std::size_t(i)][side] = fractional(dpr) ? picture_.copy(ring[side]) : QImage();
+    }
     paintCellsAndBanner(p, board_);
     for (int i = 0; i < BoardCells; ++i)
         drawnCells_[std::size_t(i)] = board_.cell(i);
@@ -189,17 +200,20 @@ void BoardView::renderWhole(qreal dpr)
 
 // Repaints only the cells that changed, each as in a picture painted whole. At a whole pixel
 // ratio a cell covers its pixels exactly and hides what it is painted over; at a fractional one
-// its edges are blended, so the stage's pixels under it, kept from the whole picture, go back
+// its edges are blended, so the stage's pixels round it, kept from the whole picture, go back
 // first.
 void BoardView::repaintCells(qreal dpr)
 {
     for (int i = 0; i < BoardCells; ++i) {
-        const QImage& under = under_[std::size_t(i)];
-        if (under.isNull() || same(board_.cell(i), drawnCells_[std::size_t(i)]))
+        if (same(board_.cell(i), drawnCells_[std::size_t(i)]))
             continue;
-        const QPoint at = pixelsUnder(i, dpr).topLeft();
-        for (int y = 0; y < under.height(); ++y)
-            std::memcpy(picture_.scanLine(at.y() + y) + at.x() * 4, under.constScanLine(y), std::size_t(under.width()) * 4);
+        const auto ring = ringUnder(i, dpr);
+        for (std::size_t side = 0; side < ring.size(); ++side) {
+            const QImage& under = under_[std::size_t(i)][side];
+            for (int y = 0; y < under.height(); ++y)
+                std::memcpy(picture_.scanLine(ring[side].top() + y) + ring[side].left() * 4, under.constScanLine(y),
+                            std::size_t(under.width()) * 4);
+        }
     }
     QPainter p(&picture_);
     p.setRenderHint(QPainter::Antialiasing);

@@ -30,7 +30,8 @@ private:
     // The board as painted in `picture_`, and as the screen was last asked to show it.
     QImage picture_;
     std::array<BoardCell, BoardCells> drawnCells_;
-    std::array<QImage, BoardCells> under_;
+    // At a fractional pixel ratio, the stage's pixels round each cell (top, bottom, left, right).
+    std::array<std::array<QImage, 4>, BoardCells> under_;
     QString drawnBanner_;
     quint64 drawnRevision_ = ~0ULL;
     std::array<BoardCell, BoardCells> shownCells_;
