@@ -169,24 +169,26 @@ void BoardView::renderBoard(qreal dpr)
 
 void BoardView::renderWhole(qreal dpr)
 {
+    // The stage is read back from the kept pictures rather than held in memory beside the board.
+    QImage stage = Pictures::instance().image(QStringLiteral("stage"), BoardSize, dpr, [](QPainter& q) { paintStage(q); });
     if (fractional(dpr)) {
-        // The stage covers some rows and columns only in part; painted over black they come out
-        // the same each time, whatever was there before.
+        // The stage covers its last row and column only in part; painted over black they come
+        // out the same each time, whatever was there before.
         if (picture_.size() != BoardSize * dpr)
             picture_ = QImage(BoardSize * dpr, QImage::Format_RGB32);
         picture_.setDevicePixelRatio(dpr);
         picture_.fill(Qt::black);
     } else {
-        // At a whole ratio the stage's pixels are the picture's first layer as they are: the
-        // stage becomes the picture, read back from the kept pictures rather than held twice.
-        picture_ = Pictures::instance().image(QStringLiteral("stage"), BoardSize, dpr, [](QPainter& q) { paintStage(q); });
+        // At a whole ratio the stage covers every pixel, and its pixels are the picture's first
+        // layer as they are.
+        picture_ = std::move(stage);
         picture_.convertTo(QImage::Format_RGB32);
     }
     QPainter p(&picture_);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     if (fractional(dpr))
-        p.drawPixmap(0, 0, stagePicture(dpr));
+        p.drawImage(QPointF(0, 0), stage);
     for (int i = 0; i < BoardCells; ++i) {
         const auto ring = ringUnder(i, dpr);
         for (std::size_t side = 0; side < ring.size(); ++side)
