@@ -90,7 +90,9 @@ void RotatedLabel::setCaption(const QString& caption)
 }
 
 // Turned text is slow to draw, and the wheel has few texts: each is drawn once per angle and
-// pixel ratio, and the label keeps the pictures of the captions it has shown.
+// pixel ratio, and the label keeps the pictures of the captions it has shown, each cut down to
+// the square round its ink where the cut falls on whole pixels (every second logical pixel does
+// at ratios 1, 1.5 and 2), so that a caption holds a quarter of the memory.
 void RotatedLabel::paintEvent(QPaintEvent* event)
 {
     const qreal dpr = devicePixelRatioF();
@@ -104,7 +106,7 @@ void RotatedLabel::paintEvent(QPaintEvent* event)
         const QFont face = font();
         const QString text = caption_;
         const double angle = angle_;
-        const QPixmap picture = Pictures::instance().drawn(key, size(), dpr, [&](QPainter& p) {
+        const QImage whole = Pictures::instance().image(key, size(), dpr, [&](QPainter& p) {
             p.setRenderHint(QPainter::TextAntialiasing);
             p.setFont(face);
             p.setPen(Qt::black);
@@ -112,10 +114,23 @@ void RotatedLabel::paintEvent(QPaintEvent* event)
             p.rotate(-angle);
             p.drawText(QRectF(-CaptionSide / 2.0, -CaptionSide / 2.0, CaptionSide, CaptionSide), Qt::AlignCenter, text);
         });
-        it = pictures_.insert(caption_, {picture, inkRect(picture)});
+        it = pictures_.insert(caption_, cutToInk(whole, dpr));
     }
     QPainter p(this);
-    drawPicture(p, event->region() & it->ink, QPointF(0, 0), it->picture);
+    drawPicture(p, event->region() & it->ink, it->at, it->picture);
+}
+
+RotatedLabel::Picture RotatedLabel::cutToInk(const QImage& whole, qreal dpr) const
+{
+    const QPixmap all = QPixmap::fromImage(whole);
+    const QRect ink = inkRect(all) & rect();
+    const QRect even(QPoint(ink.left() & ~1, ink.top() & ~1), QPoint(ink.right() | 1, ink.bottom() | 1));
+    const QRectF pixels(QPointF(even.topLeft()) * dpr, QSizeF(even.size()) * dpr);
+    if (ink.isEmpty() || pixels != QRectF(pixels.toRect()) || !QRect(QPoint(0, 0), whole.size()).contains(pixels.toRect()))
+        return {all, QPoint(0, 0), ink};
+    QPixmap cut = QPixmap::fromImage(whole.copy(pixels.toRect()));
+    cut.setDevicePixelRatio(dpr);
+    return {cut, even.topLeft(), ink};
 }
 
 } // namespace kp

@@ -51,8 +51,10 @@ private:
     double angle_;
     struct Picture {
         QPixmap picture;
+        QPoint at;
         QRect ink;
     };
+    Picture cutToInk(const QImage& whole, qreal dpr) const;
     // The pictures of the captions shown, shared with the picture cache.
     QHash<QString, Picture> pictures_;
     qreal picturesDpr_ = 0;
