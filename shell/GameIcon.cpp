@@ -27,9 +27,12 @@ public:
         QSvgRenderer(Source).render(painter, rect);
     }
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    // The sizes a window hands to the desktop when it is made (on X11 each one drawn, at the
+    // screen's pixel ratio, before the window is first shown); the large ones of docks and
+    // switchers come from the installed icon theme.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
-        return {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+        return {{16, 16}, {32, 32}, {48, 48}, {64, 64}};
     }
     QIconEngine* clone() const override { return new SvgIcon; }
 };

@@ -33,6 +33,9 @@ struct Key {
     QVariant firstRun; // written into a new store
     std::function<QVariant(const Values&)> get;
     std::function<void(Values&, const QVariant&)> put;
+    // A value later versions added: a store without it is whole (it reads as `firstRun`), and it
+    // is written only once it differs from that or the store already holds it.
+    bool optional = false;
 };
 
 // The table of the store's values. A new stored value is one row here (and a member of
@@ -56,9 +59,9 @@ const std::vector<Key>& keys()
         t.push_back({u"FastCPU"_s, Kind::Flag, true, false, [](const Values& v) { return QVariant(v.settings.fastCpu); },
                      [](Values& v, const QVariant& x) { v.settings.fastCpu = x.toBool(); }});
         t.push_back({u"Size"_s, Kind::Number, true, 0, [](const Values& v) { return QVariant(v.settings.size); },
-                     [](Values& v, const QVariant& x) { v.settings.size = x.toInt(); }});
+                     [](Values& v, const QVariant& x) { v.settings.size = x.toInt(); }, true});
         t.push_back({u"Unhurried"_s, Kind::Flag, true, false, [](const Values& v) { return QVariant(v.settings.unhurried); },
-                     [](Values& v, const QVariant& x) { v.settings.unhurried = x.toBool(); }});
+                     [](Values& v, const QVariant& x) { v.settings.unhurried = x.toBool(); }, true});
         return t;
     }();
     return table;
@@ -194,7 +197,8 @@ private:
     {
         ini_ = IniFile(before);
         for (const Key& k : keys())
-            ini_.set(k.name, format(k.kind == Kind::Date ? QVariant(today_) : k.firstRun, k.kind));
+            if (!k.optional)
+                ini_.set(k.name, format(k.kind == Kind::Date ? QVariant(today_) : k.firstRun, k.kind));
         QString error;
         if (!QDir().mkpath(QFileInfo(file_).absolutePath()) || !writeFileBytes(file_, ini_.bytes(), &error))
             message = (error.isEmpty() ? u"Asetustiedostoa \"%1\" ei voi tehdä, koska sen kansiota ei voi tehdä."_s.arg(file_) : error) +
@@ -206,6 +210,8 @@ private:
     void readValue(const Key& k, Values& v)
     {
         const std::optional<QByteArray> raw = ini_.raw(k.name);
+        if (!raw && k.optional)
+            return;
         if (!raw) {
             missing_.append(k.name);
             if (k.kind != Kind::Text) // a missing text reads as empty
@@ -293,6 +299,8 @@ bool SettingsStore::save(const GameState& s, const StoredSettings& settings, QSt
             continue;
         const std::optional<QByteArray> raw = ini.raw(k.name);
         if (raw && !parse(*raw, k.kind) && k.get(now) == k.get(start))
+            continue;
+        if (!raw && k.optional && k.get(now) == k.firstRun)
             continue;
         ini.set(k.name, format(k.get(now), k.kind));
     }

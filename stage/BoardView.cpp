@@ -3,7 +3,10 @@
 #include "view/TextFit.h"
 #include "view/Widgets.h"
 #include "stage/art/StageArt.h"
+#include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
+#include <cstring>
 
 namespace kp {
 
@@ -37,23 +40,66 @@ const char* poseName(Pose pose)
     static const char* names[] = {"", "u1", "u2", "u3", "u4", "u5", "u6"};
     return names[static_cast<int>(pose)];
 }
+
+// One cell as the board picture shows it: its fill, and its text in the board's face.
+void paintCell(QPainter& p, const QRect& r, const BoardCell& c)
+{
+    p.fillRect(r, rgb(c.fill));
+    if (!c.text.isEmpty()) {
+        p.setPen(rgb(colour::Blue));
+        p.drawText(r, Qt::AlignCenter, c.text);
+    }
+}
+
+QPixmap stagePicture(qreal dpr)
+{
+    return Pictures::instance().drawn(QStringLiteral("stage"), BoardSize, dpr, [](QPainter& q) { paintStage(q); });
+}
+
+bool same(const BoardCell& a, const BoardCell& b)
+{
+    return a.fill == b.fill && a.text == b.text;
+}
+
+// The pixels round a cell that painting it blends rather than covers, at a fractional pixel
+// ratio where its edges fall inside pixels: a ring two pixels wide, the pixels the edges cut and
+// one more outside, so that rounding never leaves one out. Inside the ring the cell covers every
+// pixel; outside it lies the stage's own gap of three pixels between cells.
+constexpr int RingWidth = 2;
+
+std::array<QRect, 4> ringUnder(int i, qreal dpr)
+{
+    const QRectF r = cellRect(i);
+    const QRect all = QRectF(r.topLeft() * dpr, r.size() * dpr).toAlignedRect().adjusted(-1, -1, 1, 1);
+    const int middle = all.height() - 2 * RingWidth;
+    return {QRect(all.left(), all.top(), all.width(), RingWidth),
+            QRect(all.left(), all.bottom() - RingWidth + 1, all.width(), RingWidth),
+            QRect(all.left(), all.top() + RingWidth, RingWidth, middle),
+            QRect(all.right() - RingWidth + 1, all.top() + RingWidth, RingWidth, middle)};
+}
+
+bool fractional(qreal dpr)
+{
+    return dpr != std::floor(dpr);
+}
+
+void paintCellsAndBanner(QPainter& p, const Board& board)
+{
+    p.setFont(boardFont());
+    for (int i = 0; i < BoardCells; ++i)
+        paintCell(p, cellRect(i), board.cell(i));
+    paintBanner(p, board.banner());
+}
+
+// At a fractional pixel ratio the edges of a cell or of the hostess fall inside pixels that the
+// screen redraws only when asked for a rectangle a pixel larger.
+constexpr int EdgeMargin = 1;
 } // namespace
 
 void paintBoardPicture(QPainter& p, const Board& board)
 {
-    p.drawPixmap(0, 0, Pictures::instance().drawn(QStringLiteral("stage"), BoardSize, p.device()->devicePixelRatioF(),
-                                                   [](QPainter& q) { paintStage(q); }));
-    p.setFont(boardFont());
-    for (int i = 0; i < BoardCells; ++i) {
-        const BoardCell& c = board.cell(i);
-        const QRect r = cellRect(i);
-        p.fillRect(r, rgb(c.fill));
-        if (!c.text.isEmpty()) {
-            p.setPen(rgb(colour::Blue));
-            p.drawText(r, Qt::AlignCenter, c.text);
-        }
-    }
-    paintBanner(p, board.banner());
+    p.drawPixmap(0, 0, stagePicture(p.device()->devicePixelRatioF()));
+    paintCellsAndBanner(p, board);
 }
 
 BoardView::BoardView(const Board& board, QWidget* parent) : QWidget(parent), board_(board)
@@ -63,41 +109,141 @@ BoardView::BoardView(const Board& board, QWidget* parent) : QWidget(parent), boa
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QString BoardView::spriteName() const
+{
+    if (!board_.overlayVisible() || board_.pose() == Pose::None)
+        return {};
+    return (board_.alternateHostess() ? QStringLiteral("u") : QString()) + QString::fromLatin1(poseName(board_.pose()));
+}
+
+QRect BoardView::spriteRect() const
+{
+    if (spriteName().isEmpty())
+        return {};
+    return QRect(QPoint(board_.poseX(), 0), HostessSize).adjusted(-EdgeMargin, -EdgeMargin, EdgeMargin, EdgeMargin);
+}
+
+// Asks the screen for the parts that changed since the last call: where the hostess was and is,
+// the cells painted anew, and the whole board when the banner changed.
 void BoardView::sync()
 {
-    if (board_.revision() != seenRevision_) {
-        seenRevision_ = board_.revision();
-        update();
+    if (board_.revision() == seenRevision_)
+        return;
+    seenRevision_ = board_.revision();
+    QRegion dirty;
+    const QString name = spriteName();
+    const QRect sprite = spriteRect();
+    if (name != shownSpriteName_ || sprite != shownSprite_) {
+        dirty += shownSprite_;
+        dirty += sprite;
+        shownSpriteName_ = name;
+        shownSprite_ = sprite;
     }
+    if (board_.pictureRevision() != seenPictureRevision_) {
+        seenPictureRevision_ = board_.pictureRevision();
+        if (board_.banner() != shownBanner_) {
+            shownBanner_ = board_.banner();
+            dirty = rect();
+        }
+        for (int i = 0; i < BoardCells; ++i) {
+            if (same(board_.cell(i), shownCells_[i]))
+                continue;
+            shownCells_[i] = board_.cell(i);
+            dirty += cellRect(i).adjusted(-EdgeMargin, -EdgeMargin, EdgeMargin, EdgeMargin);
+        }
+    }
+    if (!dirty.isEmpty())
+        update(dirty);
 }
 
 void BoardView::renderBoard(qreal dpr)
 {
     if (drawnRevision_ == board_.pictureRevision() && picture_.devicePixelRatio() == dpr)
         return;
-    if (picture_.size() != BoardSize * dpr) {
-        picture_ = QPixmap(BoardSize * dpr);
+    if (picture_.size() == BoardSize * dpr && picture_.devicePixelRatio() == dpr && drawnBanner_ == board_.banner())
+        repaintCells(dpr);
+    else
+        renderWhole(dpr);
+    drawnRevision_ = board_.pictureRevision();
+}
+
+void BoardView::renderWhole(qreal dpr)
+{
+    // The stage is read back from the kept pictures rather than held in memory beside the board.
+    QImage stage = Pictures::instance().image(QStringLiteral("stage"), BoardSize, dpr, [](QPainter& q) { paintStage(q); });
+    if (fractional(dpr)) {
+        // The stage covers its last row and column only in part; painted over black they come
+        // out the same each time, whatever was there before.
+        if (picture_.size() != BoardSize * dpr)
+            picture_ = QImage(BoardSize * dpr, QImage::Format_RGB32);
         picture_.setDevicePixelRatio(dpr);
+        picture_.fill(Qt::black);
+    } else {
+        // At a whole ratio the stage covers every pixel, and its pixels are the picture's first
+        // layer as they are.
+        picture_ = std::move(stage);
+        picture_.convertTo(QImage::Format_RGB32);
     }
     QPainter p(&picture_);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    paintBoardPicture(p, board_);
-    drawnRevision_ = board_.pictureRevision();
+    if (fractional(dpr))
+        p.drawImage(QPointF(0, 0), stage);
+    for (int i = 0; i < BoardCells; ++i) {
+        const auto ring = ringUnder(i, dpr);
+        for (std::size_t side = 0; side < ring.size(); ++side)
+            under_[std::size_t(i)][side] = fractional(dpr) ? picture_.copy(ring[side]) : QImage();
+    }
+    paintCellsAndBanner(p, board_);
+    for (int i = 0; i < BoardCells; ++i)
+        drawnCells_[std::size_t(i)] = board_.cell(i);
+    drawnBanner_ = board_.banner();
 }
 
-void BoardView::paintEvent(QPaintEvent*)
+// Repaints only the cells that changed, each as in a picture painted whole. At a whole pixel
+// ratio a cell covers its pixels exactly and hides what it is painted over; at a fractional one
+// its edges are blended, so the stage's pixels round it, kept from the whole picture, go back
+// first.
+void BoardView::repaintCells(qreal dpr)
+{
+    for (int i = 0; i < BoardCells; ++i) {
+        if (same(board_.cell(i), drawnCells_[std::size_t(i)]))
+            continue;
+        const auto ring = ringUnder(i, dpr);
+        for (std::size_t side = 0; side < ring.size(); ++side) {
+            const QImage& under = under_[std::size_t(i)][side];
+            for (int y = 0; y < under.height(); ++y)
+                std::memcpy(picture_.scanLine(ring[side].top() + y) + ring[side].left() * 4, under.constScanLine(y),
+                            std::size_t(under.width()) * 4);
+        }
+    }
+    QPainter p(&picture_);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(boardFont());
+    for (int i = 0; i < BoardCells; ++i) {
+        if (same(board_.cell(i), drawnCells_[std::size_t(i)]))
+            continue;
+        paintCell(p, cellRect(i), board_.cell(i));
+        drawnCells_[std::size_t(i)] = board_.cell(i);
+    }
+}
+
+void BoardView::paintEvent(QPaintEvent* event)
 {
     const qreal dpr = devicePixelRatioF();
     renderBoard(dpr);
     QPainter p(this);
-    p.drawPixmap(0, 0, picture_);
-    if (board_.overlayVisible() && board_.pose() != Pose::None) {
-        const QString name = (board_.alternateHostess() ? QStringLiteral("u") : QString()) +
-                             QString::fromLatin1(poseName(board_.pose()));
-        const QPixmap sprite = Pictures::instance().svg(name, HostessSize, dpr);
-        p.drawPixmap(board_.poseX(), 0, sprite);
+    const QRegion& region = event->region();
+    drawPicture(p, region, QPointF(0, 0), picture_);
+    const QString name = spriteName();
+    if (name.isEmpty())
+        return;
+    if (sprite_.isNull() || sprite_.devicePixelRatio() != dpr || name != spriteOf_) {
+        sprite_ = Pictures::instance().svg(name, HostessSize, dpr);
+        spriteOf_ = name;
     }
+    drawPicture(p, region, QPointF(board_.poseX(), 0), sprite_);
 }
 
 } // namespace kp

@@ -10,8 +10,11 @@
 #include <QSaveFile>
 #include <cstring>
 #include <QPainter>
+#include <QRegion>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cstdio>
+#include <type_traits>
 
 namespace kp {
 
@@ -25,22 +28,26 @@ namespace {
 constexpr char Magic[4] = {'K', 'P', 'X', '1'};
 constexpr QImage::Format Format = QImage::Format_ARGB32_Premultiplied;
 
-// A kept picture is its raw pixels behind a small header: reading it back is a plain copy.
+// A kept picture is its raw pixels behind a small header: reading it back is a plain read into
+// the picture's own memory, with no second copy of the bytes on the way.
 QImage readKept(const QString& file, QSize pixels)
 {
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray bytes = in.readAll();
     QImage image(pixels, Format);
     const qsizetype header = sizeof(Magic) + 2 * sizeof(qint32);
-    qint32 size[2] = {};
-    if (bytes.size() != header + image.sizeInBytes() || !bytes.startsWith(QByteArray(Magic, sizeof(Magic))))
+    if (in.size() != header + image.sizeInBytes())
         return {};
-    std::memcpy(size, bytes.constData() + sizeof(Magic), sizeof(size));
+    char magic[sizeof(Magic)] = {};
+    qint32 size[2] = {};
+    if (in.read(magic, sizeof(magic)) != qint64(sizeof(magic)) || std::memcmp(magic, Magic, sizeof(Magic)) != 0 ||
+        in.read(reinterpret_cast<char*>(size), sizeof(size)) != qint64(sizeof(size)))
+        return {};
     if (size[0] != pixels.width() || size[1] != pixels.height())
         return {};
-    std::memcpy(image.bits(), bytes.constData() + header, static_cast<std::size_t>(image.sizeInBytes()));
+    if (in.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes()) != image.sizeInBytes())
+        return {};
     return image;
 }
 
@@ -91,12 +98,13 @@ QString Pictures::diskName(const QString& id) const
     return folder_ + u'/' + QString::fromLatin1(hash) + QStringLiteral(".kpx");
 }
 
-QPixmap Pictures::drawn(const QString& key, QSize logical, qreal dpr, const std::function<void(QPainter&)>& paint)
+QString Pictures::id(const QString& key, QSize logical, qreal dpr)
 {
-    const QString id = QStringLiteral("%1@%2x%3@%4").arg(key).arg(logical.width()).arg(logical.height()).arg(dpr);
-    auto it = cache_.constFind(id);
-    if (it != cache_.constEnd())
-        return *it;
+    return QStringLiteral("%1@%2x%3@%4").arg(key).arg(logical.width()).arg(logical.height()).arg(dpr);
+}
+
+QImage Pictures::readOrRender(const QString& id, QSize logical, qreal dpr, const std::function<void(QPainter&)>& paint)
+{
     const QString file = folder_.isEmpty() ? QString() : diskName(id);
     QImage image = file.isEmpty() ? QImage() : readKept(file, logical * dpr);
     if (image.isNull()) {
@@ -105,15 +113,42 @@ QPixmap Pictures::drawn(const QString& key, QSize logical, qreal dpr, const std:
             keep(file, image);
     }
     image.setDevicePixelRatio(dpr);
-    return cache_.insert(id, QPixmap::fromImage(image)).value();
+    return image;
+}
+
+QPixmap Pictures::drawn(const QString& key, QSize logical, qreal dpr, const std::function<void(QPainter&)>& paint)
+{
+    const QString name = id(key, logical, dpr);
+    auto it = cache_.constFind(name);
+    if (it != cache_.constEnd())
+        return *it;
+    // Handing the pixels over lets an opaque picture become the screen's format in place.
+    return cache_.insert(name, QPixmap::fromImage(readOrRender(name, logical, dpr, paint))).value();
+}
+
+QImage Pictures::image(const QString& key, QSize logical, qreal dpr, const std::function<void(QPainter&)>& paint)
+{
+    const QString name = id(key, logical, dpr);
+    auto it = cache_.constFind(name);
+    if (it != cache_.constEnd())
+        return it->toImage();
+    if (folder_.isEmpty())
+        return drawn(key, logical, dpr, paint).toImage();
+    return readOrRender(name, logical, dpr, paint);
 }
 
 QPixmap Pictures::svg(const QString& name, QSize logical, qreal dpr)
 {
-    const QString path = QStringLiteral("kuvat/%1.svg").arg(name);
-    const QFileInfo source(path);
-    const QString key = QStringLiteral("svg:%1:%2:%3").arg(name).arg(source.size()).arg(source.lastModified().toMSecsSinceEpoch());
-    return drawn(key, logical, dpr, [&](QPainter& p) {
+    // The file's size and time go into the key, so an edited picture is drawn anew; the file is
+    // looked at once per run.
+    auto known = svgKeys_.constFind(name);
+    if (known == svgKeys_.constEnd()) {
+        const QFileInfo source(QStringLiteral("kuvat/%1.svg").arg(name));
+        known = svgKeys_.insert(name, QStringLiteral("svg:%1:%2:%3").arg(name).arg(source.size()).arg(
+                                          source.lastModified().toMSecsSinceEpoch()));
+    }
+    return drawn(*known, logical, dpr, [&](QPainter& p) {
+        const QString path = QStringLiteral("kuvat/%1.svg").arg(name);
         QSvgRenderer renderer(path);
         if (!renderer.isValid()) {
             std::fprintf(stderr, "Kuvaa \"%s\" ei voi lukea; sen paikka jää tyhjäksi.\n",
@@ -122,6 +157,74 @@ QPixmap Pictures::svg(const QString& name, QSize logical, qreal dpr)
         }
         renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(logical)));
     });
+}
+
+namespace {
+template <typename Picture>
+void drawByRectangles(QPainter& p, const QRegion& region, QPointF at, const Picture& picture)
+{
+    auto draw = [&] {
+        if constexpr (std::is_same_v<Picture, QImage>)
+            p.drawImage(at, picture);
+        else
+            p.drawPixmap(at, picture);
+    };
+    p.save();
+    for (const QRect& r : region) {
+        p.setClipRect(r);
+        draw();
+    }
+    p.restore();
+}
+} // namespace
+
+void drawPicture(QPainter& p, const QRegion& region, QPointF at, const QPixmap& picture)
+{
+    drawByRectangles(p, region, at, picture);
+}
+
+void drawPicture(QPainter& p, const QRegion& region, QPointF at, const QImage& picture)
+{
+    drawByRectangles(p, region, at, picture);
+}
+
+namespace {
+QRect findInk(const QPixmap& picture)
+{
+    const QImage image = picture.toImage();
+    if (!image.hasAlphaChannel())
+        return QRect(QPoint(0, 0), (QSizeF(image.size()) / picture.devicePixelRatio()).toSize() + QSize(1, 1));
+    const QImage argb = image.format() == QImage::Format_ARGB32_Premultiplied
+                            ? image
+                            : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int left = argb.width(), top = argb.height(), right = -1, bottom = -1;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return {};
+    const qreal dpr = picture.devicePixelRatio();
+    // One pixel more all round, so that no edge pixel is lost to rounding at a fractional ratio.
+    return QRectF(QPointF(left, top) / dpr, QPointF(right + 1, bottom + 1) / dpr).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+} // namespace
+
+// Looked for once per picture: the pictures stay in the cache for the whole run.
+QRect inkRect(const QPixmap& picture)
+{
+    static QHash<qint64, QRect> found;
+    auto it = found.constFind(picture.cacheKey());
+    if (it == found.constEnd())
+        it = found.insert(picture.cacheKey(), findInk(picture));
+    return *it;
 }
 
 } // namespace kp

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QPainter;
+class QRegion;
 
 namespace kp {
 
@@ -17,6 +18,10 @@ public:
     QPixmap svg(const QString& name, QSize logical, qreal dpr);
     // A picture drawn in code, cached under `key`.
     QPixmap drawn(const QString& key, QSize logical, qreal dpr, const std::function<void(QPainter&)>& paint);
+    // The same picture as an image of its own, for a view that keeps it in a picture of its own
+    // (the board): read back from the kept files each time rather than held in memory twice;
+    // held in memory only where nothing is kept on disk.
+    QImage image(const QString& key, QSize logical, qreal dpr, const std::function<void(QPainter&)>& paint);
 
     static Pictures& instance();
 
@@ -28,11 +33,26 @@ public:
     void useCacheOfThisProgram();
 
 private:
+    static QString id(const QString& key, QSize logical, qreal dpr);
+    QImage readOrRender(const QString& id, QSize logical, qreal dpr, const std::function<void(QPainter&)>& paint);
     QImage render(QSize logical, qreal dpr, const std::function<void(QPainter&)>& paint);
     QString diskName(const QString& id) const;
     QHash<QString, QPixmap> cache_;
+    QHash<QString, QString> svgKeys_;
     QString folder_;
     QString version_;
 };
+
+// Draws `picture` at `at`, inside `region` only, clipped to one rectangle of the region at a time
+// (the region a widget is asked to paint may have many). A painter clipped to a single rectangle copies a picture straight onto the screen, where a clip of many
+// rectangles makes it blend line by line, and at a high pixel ratio hand the lines to other
+// threads and wait for them.
+void drawPicture(QPainter& p, const QRegion& region, QPointF at, const QPixmap& picture);
+void drawPicture(QPainter& p, const QRegion& region, QPointF at, const QImage& picture);
+
+// The part of a picture that is not wholly transparent, in its logical pixels and rounded out to
+// whole ones: drawing a mostly clear picture (a caption, the pointer) only there leaves the
+// same pixels and blends far fewer.
+QRect inkRect(const QPixmap& picture);
 
 } // namespace kp

@@ -17,6 +17,7 @@ struct BonusRound {
                           {bonusRecord({QString(), QStringLiteral("____KISSA____")}, QStringLiteral("ELÄIN"),
                                        QStringLiteral("KSA"), QStringLiteral("KISSA"))});
         t.host.settings = t.data.path() + QStringLiteral("/Kiepura 2001.ini");
+        ScriptedHost firstRun(1, t.host.settings); // the store a first start makes
         t.start();
         GameRig rig(g());
         rig.state().totalscore = {0, 100, 4321, 200};

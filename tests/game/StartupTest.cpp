@@ -23,7 +23,7 @@ TEST(StartUp, nothingReactsUntilAGameStarts)
         EXPECT_TRUE(panels.vowelVisible(k));
     const std::map<TimerId, int> intervals{
         {TimerId::plpyorita, 100}, {TimerId::Timer2, 70}, {TimerId::compyorita, 1}, {TimerId::gautim, 500},
-        {TimerId::aika, 1000}, {TimerId::comthink, 900}};
+        {TimerId::aika, 1000}, {TimerId::comthink, 900}, {TimerId::notice, NoticeMs}};
     for (const TimerSpec& t : Timers) {
         EXPECT_FALSE(host.running(t.id)) << t.name;
         EXPECT_EQ(g.timer(t.id).interval(), intervals.at(t.id)) << t.name;

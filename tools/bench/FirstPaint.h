@@ -33,6 +33,7 @@ protected:
             QTimer::singleShot(0, [this] {
                 rusage usage{};
                 getrusage(RUSAGE_SELF, &usage);
+                keepMemoryMap();
                 std::printf("%.2f %ld\n", double(nowNs() - launched_) / 1e6, usage.ru_maxrss);
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
@@ -42,6 +43,24 @@ protected:
     }
 
 private:
+    // With KIEPURA_BENCH_SMAPS set, the memory map at the first paint is copied to that file, to
+    // see where the memory went.
+    static void keepMemoryMap()
+    {
+        const char* target = std::getenv("KIEPURA_BENCH_SMAPS");
+        if (!target)
+            return;
+        std::FILE* in = std::fopen("/proc/self/smaps", "r");
+        std::FILE* out = std::fopen(target, "w");
+        char buffer[4096];
+        for (std::size_t n; in && out && (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+            std::fwrite(buffer, 1, n, out);
+        if (in)
+            std::fclose(in);
+        if (out)
+            std::fclose(out);
+    }
+
     long long launched_;
     bool done_ = false;
 };

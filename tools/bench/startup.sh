@@ -1,25 +1,67 @@
 #!/usr/bin/env bash
 # Start-up benchmark: time from launch to the first painted window and the peak resident memory,
-# the game beside an empty Qt Widgets window, as medians of N runs and as ratios.
-# Usage: tools/bench/startup.sh <build-dir> [runs]   (runs offscreen unless QT_QPA_PLATFORM is set)
+# the game beside an empty Qt Widgets window of the same size, at each scale factor, as medians
+# of N runs and as ratios. The runs alternate between the programs, so a busy machine slows
+# them alike; the spread (quartiles of the game's ratio run by run) tells how noisy a run was.
+# With several build folders, the game of each is measured in the same runs, one row each.
+# Usage: tools/bench/startup.sh [-n runs] [-s scales] <build-dir>...
+#   -n runs    runs of every program at every scale (default 15)
+#   -s scales  comma-separated scale factors (default 1,1.5,2: scale 1 and the scales a window
+#              fitted to the screen takes)
+# Runs offscreen unless QT_QPA_PLATFORM is set (for X11: xvfb-run and QT_QPA_PLATFORM=xcb).
 set -euo pipefail
-build=${1:?build directory}
-runs=${2:-15}
+runs=15
+scales=1,1.5,2
+while getopts n:s: opt; do
+  case $opt in
+    n) runs=$OPTARG ;;
+    s) scales=$OPTARG ;;
+    *) exit 2 ;;
+  esac
+done
+shift $((OPTIND - 1))
+(($# > 0)) || { echo "usage: $0 [-n runs] [-s scales] <build-dir>..." >&2; exit 2; }
+builds=("$@")
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-measure() {
-  local exe=$1
-  for ((i = 0; i < runs; i++)); do "$exe" "$(date +%s%N)" 2>/dev/null; done |
-    cat > "$tmp"
-  printf '%s %s\n' "$(median 1)" "$(median 2)"
+IFS=, read -r -a scaleList <<< "$scales"
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+# One launch: "<ms> <peak kB>" appended to the file of that program and scale.
+launch() {
+  local exe=$1 scale=$2 file=$3
+  QT_SCALE_FACTOR=$scale "$exe" "$(date +%s%N)" 2>/dev/null >> "$file" || true
 }
-median() { sort -n -k"$1","$1" "$tmp" | awk -v c="$1" '{ v[NR] = $c } END { print v[int((NR + 1) / 2)] }'; }
-tmp=$(mktemp)
-trap 'rm -f "$tmp"' EXIT
-"$build/tools/bench/kiepura-startup-empty" "$(date +%s%N)" >/dev/null 2>&1 || true # warm the file cache
-"$build/tools/bench/kiepura-startup-game" "$(date +%s%N)" >/dev/null 2>&1 || true
-read -r et em < <(measure "$build/tools/bench/kiepura-startup-empty")
-read -r gt gm < <(measure "$build/tools/bench/kiepura-startup-game")
-printf '%-14s %12s %14s\n' "" "first paint" "peak memory"
-printf '%-14s %9s ms %11s kB\n' "empty window" "$et" "$em" "Kiepura 2001" "$gt" "$gm"
-awk -v et="$et" -v gt="$gt" -v em="$em" -v gm="$gm" \
-  'BEGIN { printf "%-14s %11.2fx %13.2fx   (target: at most 1.5x on both)\n", "ratio", gt / et, gm / em }'
+empty() { echo "${builds[0]}/tools/bench/kiepura-startup-empty"; }
+
+for scale in "${scaleList[@]}"; do # warm the file cache and the kept pictures at every scale
+  launch "$(empty)" "$scale" /dev/null
+  for b in "${builds[@]}"; do launch "$b/tools/bench/kiepura-startup-game" "$scale" /dev/null; done
+done
+for ((i = 0; i < runs; i++)); do
+  for scale in "${scaleList[@]}"; do
+    launch "$(empty)" "$scale" "$out/empty@$scale"
+    for k in "${!builds[@]}"; do launch "${builds[$k]}/tools/bench/kiepura-startup-game" "$scale" "$out/$k@$scale"; done
+  done
+done
+
+# The median of column c of a file, and its quartiles of the run-by-run ratio to the empty window.
+median() { sort -n -k"$2","$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END { print v[int((NR + 1) / 2)] }'; }
+quartiles() {
+  paste -d' ' "$1" "$2" | awk -v c="$3" '{ print $(c + 2) / $c }' | sort -n |
+    awk '{ v[NR] = $1 } END { printf "%.2f-%.2f", v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)] }'
+}
+printf '%-6s %-24s %11s %11s %8s %12s %8s %11s\n' scale program "first paint" "(ratio)" spread "peak memory" "(ratio)" spread
+for scale in "${scaleList[@]}"; do
+  et=$(median "$out/empty@$scale" 1)
+  em=$(median "$out/empty@$scale" 2)
+  printf '%-6s %-24s %8s ms %11s %8s %9s kB\n' "$scale" "empty window" "$et" "" "" "$em"
+  for k in "${!builds[@]}"; do
+    gt=$(median "$out/$k@$scale" 1)
+    gm=$(median "$out/$k@$scale" 2)
+    awk -v s="$scale" -v b="Kiepura 2001 (${builds[$k]##*/})" -v et="$et" -v gt="$gt" -v em="$em" -v gm="$gm" \
+      -v qt="$(quartiles "$out/empty@$scale" "$out/$k@$scale" 1)" -v qm="$(quartiles "$out/empty@$scale" "$out/$k@$scale" 2)" \
+      'BEGIN { printf "%-6s %-24.24s %8s ms %10.2fx %8s %9s kB %7.2fx %11s\n", s, b, gt, gt / et, qt, gm, gm / em, qm }'
+  done
+done
+echo "(target: at most 1.3x first paint and 1.4x peak memory at every scale)"
