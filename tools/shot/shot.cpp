@@ -1,5 +1,5 @@
 // Screenshots of the game in a few states, for looking at what it draws:
-//   kiepura-shot <out.png> start|newgame|topics|layout|spin|walk|move|rules [topic]
+//   kiepura-shot <out.png> start|newgame|topics|layout|spin|walk|move|expiry|rules [topic]
 // "newgame" shows the new-game dialog, with a topic "1 Tehtävä" and that topic chosen; "topics"
 // shows it with "1 Tehtävä" chosen and the topic list open. "layout", "spin", "walk" and "move" start a game of three human players through the
 // real new-game dialog: a whole game, or with a topic a single puzzle of that topic. "walk" then
@@ -92,6 +92,7 @@ void startGame(kp::GameWindows& w, const QString& topic)
         }
     });
     w.game().Uusi1Click();
+    wait(500); // the dialog opens after the handler and is accepted meanwhile
     w.form1().sync();
 }
 
@@ -117,12 +118,12 @@ bool shootNewGame(kp::GameWindows& w, const QString& out, bool listOpen, const Q
         d->reject();
     });
     w.game().Uusi1Click();
+    wait(700); // the dialog opens once the handler has returned; the shot is taken meanwhile
     return saved;
 }
 
-// Spins until the wheel stops on a number, then clicks the tile of the first consonant on the
-// board, as a player would.
-void callConsonant(kp::GameWindows& w)
+// Spins until the wheel stops on a number, as a player would.
+void spinToNumber(kp::GameWindows& w)
 {
     kp::Game& g = w.game();
     for (int spin = 0; spin < 20 && !g.panels().Panel3().enabled; ++spin) {
@@ -130,7 +131,17 @@ void callConsonant(kp::GameWindows& w)
         w.form1().sync();
         while (g.timer(kp::TimerId::plpyorita).enabled())
             wait(50);
+        while (g.timer(kp::TimerId::notice).enabled()) // an "OHI" or "ROSVO" is read first
+            wait(50);
     }
+}
+
+// Spins until the wheel stops on a number, then clicks the tile of the first consonant on the
+// board, as a player would.
+void callConsonant(kp::GameWindows& w)
+{
+    kp::Game& g = w.game();
+    spinToNumber(w);
     for (int i = 0; i < kp::BoardCells; ++i) {
         const int k = kp::LetterPanels::tileOf(false, g.state().Memo1.value(i));
         if (k >= 0 && g.panels().consonantVisible(k)) {
@@ -157,6 +168,9 @@ bool shootGame(kp::GameWindows& w, const QString& out, const QString& scene, con
         g.t1Click();
         w.form1().sync();
         wait(1200);
+    } else if (scene == u"expiry") { // the move timer runs out: the stage says so
+        spinToNumber(w);
+        wait(5600);
     } else if (scene == u"walk" || scene == u"move") {
         callConsonant(w);
         w.form1().sync();
@@ -170,7 +184,7 @@ bool shootGame(kp::GameWindows& w, const QString& out, const QString& scene, con
 int main(int argc, char* argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "Käyttö: kiepura-shot <kuva.png> start|newgame|topics|layout|spin|walk|move|rules [aihe]\n");
+        std::fprintf(stderr, "Käyttö: kiepura-shot <kuva.png> start|newgame|topics|layout|spin|walk|move|expiry|rules [aihe]\n");
         return 2;
     }
     QApplication app(argc, argv);
