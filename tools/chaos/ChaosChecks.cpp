@@ -19,6 +19,14 @@ QString checkLetters(const GameState& s)
 {
     if (!s.Memo5.isEmpty() && s.Memo5.size() != LetterCount) // empty before the first puzzle
         return QStringLiteral("Memo5 holds %1 entries").arg(s.Memo5.size());
+    return checkScores(s);
+}
+
+bool humanCanMove(const Game& g);
+} // namespace
+
+QString checkScores(const GameState& s)
+{
     for (int p = 1; p <= PlayerCount; ++p)
         if (s.roundscore[p] < 0 || s.totalscore[p] < 0)
             return QStringLiteral("player %1 has a negative score").arg(p);
@@ -40,6 +48,7 @@ QString checkMarkers(const Game& g)
     return {};
 }
 
+namespace {
 bool humanCanMove(const Game& g)
 {
     const MainWindowModel& m = g.form1();

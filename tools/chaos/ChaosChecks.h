@@ -3,12 +3,18 @@
 
 namespace kp {
 class Game;
+struct GameState;
 }
 
 namespace kp::chaos {
 
 // What must hold after every event of a game in which people may do anything. Each returns
 // what is broken, or an empty text.
+
+// No score below zero, and no more letters shown than the answer has.
+QString checkScores(const GameState& s);
+// Exactly one marker lit, the one of the player to move.
+QString checkMarkers(const Game& g);
 
 // The letter list, the scores and the markers are sound; the main window takes input whenever
 // no dialog runs; an open letter panel still has a tile to pick.

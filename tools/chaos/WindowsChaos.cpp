@@ -210,12 +210,18 @@ void WindowsSession::menu(MenuItem item)
         action->trigger();
 }
 
+// The game's window of that name, when it is on the screen.
+QWidget* shownWindow(const char* name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1StringView(name) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
 void WindowsSession::edit(const Action& a)
 {
-    QWidget* editor = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == u"Form4" && w->isVisible())
-            editor = w;
+    QWidget* editor = shownWindow("Form4");
     if (!editor)
         return;
     if (a.kind == Kind::EditorCancel) {
@@ -230,10 +236,7 @@ void WindowsSession::edit(const Action& a)
 
 void WindowsSession::solve(const Action& a)
 {
-    QWidget* form2 = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == u"Form2" && w->isVisible())
-            form2 = w;
+    QWidget* form2 = shownWindow("Form2");
     if (!form2)
         return;
     if (a.kind == Kind::GiveUp) {

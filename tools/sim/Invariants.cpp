@@ -1,11 +1,11 @@
 #include "sim/Invariants.h"
+#include "chaos/ChaosChecks.h"
 #include "game/Game.h"
 
 namespace kp::sim {
 
 namespace {
 constexpr int LetterCount = 29;
-constexpr quint32 ActiveMarker[4] = {0, colour::Yellow, colour::BrightBlue, colour::Red};
 
 // One character each, compared as characters: this check runs after every event.
 bool fitsOrder(const QStringList& memo5, const QStringList& order)
@@ -29,27 +29,12 @@ bool memo5Sound(const GameState& s)
     return false;
 }
 
-QString checkScores(const GameState& s)
-{
-    for (int p = 1; p <= PlayerCount; ++p)
-        if (s.roundscore[p] < 0 || s.totalscore[p] < 0)
-            return QStringLiteral("player %1 has a negative score").arg(p);
-    if (s.shown < 0 || s.shown > s.lettercount)
-        return QStringLiteral("shown %1 of %2 letters").arg(s.shown).arg(s.lettercount);
-    return {};
-}
-
 QString checkTurn(const Game& g)
 {
     const GameState& s = g.state();
     if (s.player < 1 || s.player > PlayerCount)
         return QStringLiteral("player %1 during a game").arg(s.player);
-    int lit = 0;
-    for (int p = 1; p <= PlayerCount; ++p)
-        lit += g.form1().markers[p] == ActiveMarker[p] ? 1 : 0;
-    if (lit != 1 || g.form1().markers[s.player] != ActiveMarker[s.player])
-        return QStringLiteral("%1 markers lit, player %2 to move").arg(lit).arg(s.player);
-    return {};
+    return chaos::checkMarkers(g);
 }
 
 // Only a computer's spin, a walk or a thinking pause may run, one at a time, and nothing a human uses.
@@ -87,7 +72,7 @@ QString checkInvariants(const Game& game, bool inGame)
     const GameState& s = game.state();
     if (!memo5Sound(s))
         return QStringLiteral("Memo5 is no copy of a letter order: ") + s.Memo5.join(u',');
-    QString broken = checkScores(s);
+    QString broken = chaos::checkScores(s);
     if (broken.isEmpty() && inGame)
         broken = checkTurn(game);
     if (broken.isEmpty())
