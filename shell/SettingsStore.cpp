@@ -58,6 +58,17 @@ const std::vector<Key>& keys()
                      [](Values& v, const QVariant& x) { v.settings.sounds = x.toBool(); }});
         t.push_back({u"FastCPU"_s, Kind::Flag, true, false, [](const Values& v) { return QVariant(v.settings.fastCpu); },
                      [](Values& v, const QVariant& x) { v.settings.fastCpu = x.toBool(); }});
+        const StoredSettings fresh;
+        for (std::size_t p = 0; p < 3; ++p) {
+            const QString n = QString::number(p + 1);
+            t.push_back({u"Name"_s + n, Kind::Text, true, fresh.names[p], [p](const Values& v) { return QVariant(v.settings.names[p]); },
+                         [p](Values& v, const QVariant& x) { v.settings.names[p] = x.toString(); }, true});
+            t.push_back({u"Computer"_s + n, Kind::Flag, true, fresh.computer[p],
+                         [p](const Values& v) { return QVariant(v.settings.computer[p]); },
+                         [p](Values& v, const QVariant& x) { v.settings.computer[p] = x.toBool(); }, true});
+            t.push_back({u"Level"_s + n, Kind::Number, true, fresh.level[p], [p](const Values& v) { return QVariant(v.settings.level[p]); },
+                         [p](Values& v, const QVariant& x) { v.settings.level[p] = x.toInt(); }, true});
+        }
         t.push_back({u"Size"_s, Kind::Number, true, 0, [](const Values& v) { return QVariant(v.settings.size); },
                      [](Values& v, const QVariant& x) { v.settings.size = x.toInt(); }, true});
         t.push_back({u"Unhurried"_s, Kind::Flag, true, false, [](const Values& v) { return QVariant(v.settings.unhurried); },

@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <array>
 
 namespace kp {
 
@@ -15,6 +16,10 @@ struct StoredSettings {
     bool fastCpu = false;  // "Nopeat tietokoneet" checked
     int size = 0;          // "Koko": 0 fits the window to the screen, else 100, 150 or 200 percent
     bool unhurried = false; // "Kiireetön peli" checked
+    // The last game's players as the new-game dialog offers them again: names, "Tietokone", level.
+    std::array<QString, 3> names{QStringLiteral("Pelaaja"), QStringLiteral("CPU 1"), QStringLiteral("CPU 2")};
+    std::array<bool, 3> computer{false, true, true};
+    std::array<int, 3> level{1, 1, 1};
 };
 
 // The settings store: an INI file holding the ranking, the settings and the 30-day countdown.

@@ -1,5 +1,6 @@
 #include "host/GameRig.h"
 #include "support/FakeHost.h"
+#include "support/Fixtures.h"
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -151,4 +152,49 @@ TEST(Ranking, theDialogHighlightsTheNewRowAndTheFinalDayOffersClearing)
     EXPECT_TRUE(g.form6().Shape1Visible) << "the highlight stays where it was";
     g.FormClose();
     EXPECT_EQ(store.value(QStringLiteral("RP1")), QStringLiteral("0"));
+}
+
+// The new-game dialog offers the last game's players again at the next start: names, human or
+// computer, levels; a store without them, or with odd ones, offers the usual players.
+TEST(Settings, theNewGameDialogRemembersTheLastGamesPlayersAcrossAStart)
+{
+    DataDir data;
+    data.writeLines(QStringLiteral("Aiheet.txt"), {QStringLiteral("Eläimet")});
+    data.writeLines(QStringLiteral("Tehtavat/Eläimet.txt"), {QStringLiteral("________________KISSA_JA______KOIRA_________________KISSA_JA_KOIRA")});
+    const QString file = data.path() + QStringLiteral("/Kiepura 2001.ini");
+    {
+        FakeHost host(1, file);
+        EXPECT_EQ(host.game().form3().players[1].name, QStringLiteral("CPU 1")) << "a first start";
+        host.onNewGame = [](NewGameForm& f) {
+            f.players[0] = {QStringLiteral("Äiti"), false, 1, false};
+            f.players[1] = {QStringLiteral("Väinö"), false, 1, false};
+            f.players[2] = {QStringLiteral("Kone"), true, 2, true};
+        };
+        host.game().Uusi1Click();
+        host.game().FormClose();
+    }
+    FakeHost again(1, file);
+    const auto& players = again.game().form3().players;
+    EXPECT_EQ(players[0].name, QStringLiteral("Äiti"));
+    EXPECT_EQ(players[1].name, QStringLiteral("Väinö"));
+    EXPECT_FALSE(players[1].computer);
+    EXPECT_FALSE(players[1].levelEnabled);
+    EXPECT_EQ(players[2].name, QStringLiteral("Kone"));
+    EXPECT_TRUE(players[2].computer && players[2].levelEnabled);
+    EXPECT_EQ(players[2].level, 2);
+
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    f.close();
+    ASSERT_TRUE(bytes.contains("Level3=2"));
+    bytes.replace("Level3=2", "Level3=7");
+    bytes.replace(bytes.indexOf("Name1="), bytes.indexOf('\n', bytes.indexOf("Name1=")) - bytes.indexOf("Name1="),
+                  "Name1=ABCDEFGHIJKLMN\r");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+    FakeHost odd(1, file);
+    EXPECT_EQ(odd.game().form3().players[2].level, 1);
+    EXPECT_EQ(odd.game().form3().players[0].name, QStringLiteral("ABCDEFGHIJ"));
 }
