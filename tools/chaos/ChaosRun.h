@@ -5,11 +5,11 @@
 namespace kp::chaos {
 
 struct ChaosOptions {
-    qint64 maxEvents = 20000; // a session that has not finished its game by then stops there
+    qint64 maxEvents = 20000; // a sitting that has not finished its game by then stops there
     QString store;            // the settings file the game keeps between its starts
 };
 
-// One chaos session: a game is set up and played by a random agent for all its human seats
+// One chaos sitting: a game is set up and played by a random agent for all its human seats
 // (and sometimes the computers' too), through every input a person has, until a game it
 // started has been played to its end. The first broken rule ends it.
 struct ChaosRecord {

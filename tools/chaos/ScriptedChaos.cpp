@@ -1,5 +1,5 @@
 #include "chaos/ScriptedChaos.h"
-#include "chaos/ChaosSession.h"
+#include "chaos/ChaosSitting.h"
 #include "host/ScriptedHost.h"
 #include <memory>
 
@@ -20,9 +20,9 @@ void applySetup(NewGameForm& f, const Setup& s)
     }
 }
 
-class ScriptedSession final : public Session {
+class ScriptedSitting final : public Sitting {
 public:
-    explicit ScriptedSession(quint64 seed) : seed_(seed) {}
+    explicit ScriptedSitting(quint64 seed) : seed_(seed) {}
 
 protected:
     Game& game() override { return host_->game(); }
@@ -43,7 +43,7 @@ private:
     Agent editorChance_{0x5eed};
 };
 
-void ScriptedSession::perform(const Action& a)
+void ScriptedSitting::perform(const Action& a)
 {
     Game& g = host_->game();
     switch (a.kind) {
@@ -88,7 +88,7 @@ void ScriptedSession::perform(const Action& a)
 }
 
 // The real menu asks the game whether "Uusi..." is open each time it drops down.
-void ScriptedSession::menu(MenuItem item)
+void ScriptedSitting::menu(MenuItem item)
 {
     Game& g = host_->game();
     g.Peli1Click();
@@ -120,7 +120,7 @@ void ScriptedSession::menu(MenuItem item)
     }
 }
 
-void ScriptedSession::edit(const Action& a)
+void ScriptedSitting::edit(const Action& a)
 {
     PuzzleEditor& e = host_->game().editor();
     if (!e.visible())
@@ -142,8 +142,8 @@ void ScriptedSession::edit(const Action& a)
 
 ChaosRecord playScripted(quint64 seed, const ChaosOptions& options)
 {
-    ScriptedSession session(seed);
-    return session.run(seed, options);
+    ScriptedSitting sitting(seed);
+    return sitting.run(seed, options);
 }
 
 } // namespace kp::chaos

@@ -3,7 +3,7 @@
 
 namespace kp::chaos {
 
-// A chaos session on the scripted host: the agent acts through the game's handlers, as the
+// A chaos sitting on the scripted host: the agent acts through the game's handlers, as the
 // windows would hand its clicks and keys on. Puzzles are read from the current directory.
 ChaosRecord playScripted(quint64 seed, const ChaosOptions& options);
 

@@ -1,5 +1,5 @@
 #include "chaos/WindowsChaos.h"
-#include "chaos/ChaosSession.h"
+#include "chaos/ChaosSitting.h"
 #include "game/GameWindows.h"
 #include "host/VirtualTimers.h"
 #include "stage/LetterTiles.h"
@@ -51,7 +51,7 @@ void type(QWidget* w, const QString& text)
     }
 }
 
-class WindowsSession final : public Session {
+class WindowsSitting final : public Sitting {
 protected:
     Game& game() override { return windows_->game(); }
     void start(const QString& store) override;
@@ -72,7 +72,7 @@ private:
     Agent editorChance_{0xed17};
 };
 
-void WindowsSession::start(const QString&)
+void WindowsSitting::start(const QString&)
 {
     windows_ = std::make_unique<GameWindows>();
     form1().timerDriver = [this](TimerId id) { clock_.changed(id, windows_->game().timer(id)); };
@@ -83,7 +83,7 @@ void WindowsSession::start(const QString&)
     settle();
 }
 
-void WindowsSession::close()
+void WindowsSitting::close()
 {
     form1().close();
     windows_.reset();
@@ -91,7 +91,7 @@ void WindowsSession::close()
     settle();
 }
 
-bool WindowsSession::wait()
+bool WindowsSitting::wait()
 {
     TimerId id{};
     if (!clock_.next(id, [this](TimerId t) { return game().timer(t).interval(); }))
@@ -101,7 +101,7 @@ bool WindowsSession::wait()
     return true;
 }
 
-void WindowsSession::perform(const Action& a)
+void WindowsSitting::perform(const Action& a)
 {
     QWidget* main = form1().centralWidget();
     switch (a.kind) {
@@ -143,7 +143,7 @@ void WindowsSession::perform(const Action& a)
     settle();
 }
 
-void WindowsSession::answer(const Action& a)
+void WindowsSitting::answer(const Action& a)
 {
     QDialog* d = form1().dialogRunner().top();
     if (!d)
@@ -170,7 +170,7 @@ void WindowsSession::answer(const Action& a)
         }
 }
 
-void WindowsSession::fillNewGame(QDialog* d, const Setup& s)
+void WindowsSitting::fillNewGame(QDialog* d, const Setup& s)
 {
     const char* const types[2] = {"1 Peli", "1 Tehtävä"};
     for (QRadioButton* r : d->findChildren<QRadioButton*>())
@@ -198,7 +198,7 @@ void WindowsSession::fillNewGame(QDialog* d, const Setup& s)
 }
 
 // A person reaches the menu only while no dialog runs; it asks the game about "Uusi..." as it drops down.
-void WindowsSession::menu(MenuItem item)
+void WindowsSitting::menu(MenuItem item)
 {
     if (form1().dialogRunner().anyOpen() || !form1().menuBar()->isEnabled())
         return;
@@ -219,7 +219,7 @@ QWidget* shownWindow(const char* name)
     return nullptr;
 }
 
-void WindowsSession::edit(const Action& a)
+void WindowsSitting::edit(const Action& a)
 {
     QWidget* editor = shownWindow("Form4");
     if (!editor)
@@ -234,7 +234,7 @@ void WindowsSession::edit(const Action& a)
     click(child<QPushButton>(editor, QStringLiteral("BitBtn1")));
 }
 
-void WindowsSession::solve(const Action& a)
+void WindowsSitting::solve(const Action& a)
 {
     QWidget* form2 = shownWindow("Form2");
     if (!form2)
@@ -251,8 +251,8 @@ void WindowsSession::solve(const Action& a)
 
 ChaosRecord playWindows(quint64 seed, const ChaosOptions& options)
 {
-    WindowsSession session;
-    return session.run(seed, options);
+    WindowsSitting sitting;
+    return sitting.run(seed, options);
 }
 
 } // namespace kp::chaos

@@ -1,4 +1,4 @@
-// kiepura-chaos-windows: chaos sessions on the game's real windows, offscreen, on a virtual
+// kiepura-chaos-windows: chaos sittings on the game's real windows, offscreen, on a virtual
 // clock. Every rule is checked after every event; a failure prints the command that replays it.
 #include "chaos/WindowsChaos.h"
 #include <QApplication>
@@ -41,7 +41,7 @@ bool parse(const QStringList& args, Options& o)
     return args.size() % 2 == 1;
 }
 
-quint64 sessionSeed(quint64 seed, int i)
+quint64 sittingSeed(quint64 seed, int i)
 {
     quint64 x = seed + quint64(i) * 0x9e3779b97f4a7c15ULL;
     x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
@@ -78,7 +78,7 @@ int main(int argc, char* argv[])
     for (int i = 0; i < options.games; ++i) {
         kp::chaos::ChaosOptions o;
         o.maxEvents = options.events;
-        const kp::chaos::ChaosRecord r = kp::chaos::playWindows(sessionSeed(options.seed, i), o);
+        const kp::chaos::ChaosRecord r = kp::chaos::playWindows(sittingSeed(options.seed, i), o);
         events += r.events;
         games += r.games;
         finished += r.finished;
@@ -86,7 +86,7 @@ int main(int argc, char* argv[])
         if (!r.failure.isEmpty()) {
             for (const char* scheme : {"file", "http", "https"})
                 QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-            std::fprintf(stderr, "chaos session %d (seed %llu) broke a rule at event %lld: %s\n"
+            std::fprintf(stderr, "chaos sitting %d (seed %llu) broke a rule at event %lld: %s\n"
                                  "replay: kiepura-chaos-windows --seed %llu --games 1 --events %lld\n",
                          i, static_cast<unsigned long long>(r.seed), r.failedAt, qPrintable(r.failure),
                          static_cast<unsigned long long>(r.seed), options.events);
@@ -95,7 +95,7 @@ int main(int argc, char* argv[])
     }
     for (const char* scheme : {"file", "http", "https"})
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    std::printf("chaos on the windows: %d sessions, %lld games started, %lld played to their end, %lld closes\n"
+    std::printf("chaos on the windows: %d sittings, %lld games started, %lld played to their end, %lld closes\n"
                 "%lld events, every rule checked after each; %.2f s processor\n",
                 options.games, games, finished, closes, events, double(std::clock()) / CLOCKS_PER_SEC);
     return 0;

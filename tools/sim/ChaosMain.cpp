@@ -15,10 +15,10 @@ namespace kp::sim {
 
 namespace {
 struct Totals {
-    qint64 sessions = 0, events = 0, games = 0, finished = 0, closes = 0;
+    qint64 sittings = 0, events = 0, games = 0, finished = 0, closes = 0;
     void add(const chaos::ChaosRecord& r)
     {
-        ++sessions;
+        ++sittings;
         events += r.events;
         games += r.games;
         finished += r.finished;
@@ -79,15 +79,15 @@ int runChaos(const RunOptions& options, const QStringList& arguments)
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double cpu = double(std::clock()) / CLOCKS_PER_SEC;
     if (failedGame >= 0) {
-        std::fprintf(stderr, "chaos session %d (seed %llu) broke a rule at event %lld: %s\nreplay: %s\n", failedGame,
+        std::fprintf(stderr, "chaos sitting %d (seed %llu) broke a rule at event %lld: %s\nreplay: %s\n", failedGame,
                      static_cast<unsigned long long>(failure.seed), failure.failedAt, qPrintable(failure.failure),
                      qPrintable(replay(arguments, failure.seed)));
         return 1;
     }
-    std::printf("chaos: %lld sessions, %lld games started, %lld played to their end, %lld closes and restarts\n"
+    std::printf("chaos: %lld sittings, %lld games started, %lld played to their end, %lld closes and restarts\n"
                 "%lld events, every rule checked after each\n"
                 "%.2f s wall, %.2f s processor: %.0f games per processor second\n",
-                totals.sessions, totals.games, totals.finished, totals.closes, totals.events, wall, cpu,
+                totals.sittings, totals.games, totals.finished, totals.closes, totals.events, wall, cpu,
                 cpu > 0 ? double(totals.games) / cpu : 0.0);
     return 0;
 }

@@ -29,7 +29,7 @@ QString usage()
     return QStringLiteral("usage: kiepura-sim [--games N] [--seed S] [--levels Huono,Hyvä,Huippu] [--puzzles K]\n"
                           "                   [--single] [--fast] [--jobs J] [--data DIR] [--chaos]\n"
                           "--chaos: the seats are played by a random agent that does anything a person can do\n"
-                          "         (on a copy of the data folder); each game is a session of its own\n");
+                          "         (on a copy of the data folder); each game is a sitting of its own\n");
 }
 
 bool parseRunOptions(const QStringList& args, RunOptions& o, QString& error)

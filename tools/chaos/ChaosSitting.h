@@ -9,11 +9,11 @@ class Game;
 
 namespace kp::chaos {
 
-// The play of one chaos session, whatever host carries the actions out: the agent chooses,
+// The play of one chaos sitting, whatever host carries the actions out: the agent chooses,
 // the host acts, and every rule is checked after every event.
-class Session {
+class Sitting {
 public:
-    virtual ~Session() = default;
+    virtual ~Sitting() = default;
     ChaosRecord run(quint64 seed, const ChaosOptions& options);
 
 protected:

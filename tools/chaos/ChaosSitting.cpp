@@ -1,4 +1,4 @@
-#include "chaos/ChaosSession.h"
+#include "chaos/ChaosSitting.h"
 #include "chaos/ChaosChecks.h"
 #include "game/Game.h"
 
@@ -16,7 +16,7 @@ bool mainWindowInput(Kind k)
 }
 } // namespace
 
-Session::Held Session::held()
+Sitting::Held Sitting::held()
 {
     const Game& g = game();
     Held h;
@@ -30,7 +30,7 @@ Session::Held Session::held()
 }
 
 // What a refused input must leave as it was.
-QString Session::snapshot()
+QString Sitting::snapshot()
 {
     const Game& g = game();
     const GameState& s = g.state();
@@ -44,7 +44,7 @@ QString Session::snapshot()
         .arg(g.form1().Nopeattietokoneet1.checked);
 }
 
-ChaosRecord Session::run(quint64 seed, const ChaosOptions& options)
+ChaosRecord Sitting::run(quint64 seed, const ChaosOptions& options)
 {
     ChaosRecord r;
     r.seed = seed;
@@ -64,7 +64,7 @@ ChaosRecord Session::run(quint64 seed, const ChaosOptions& options)
     return r;
 }
 
-QString Session::step(Agent& agent, const ChaosOptions& options, ChaosRecord& r)
+QString Sitting::step(Agent& agent, const ChaosOptions& options, ChaosRecord& r)
 {
     const Action a = agent.next(game());
     if (a.kind == Kind::Close) {
@@ -97,7 +97,7 @@ QString Session::step(Agent& agent, const ChaosOptions& options, ChaosRecord& r)
     return checkAfter(a, newGame, refused, before);
 }
 
-QString Session::checkAfter(const Action& a, int answeredNewGame, bool refused, const QString& before)
+QString Sitting::checkAfter(const Action& a, int answeredNewGame, bool refused, const QString& before)
 {
     const Game& g = game();
     if (refused && snapshot() != before)
