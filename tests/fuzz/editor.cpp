@@ -13,13 +13,9 @@ using namespace kp;
 
 namespace {
 
-class Silent : public Dialogs {
+class Silent : public Messages {
 public:
-    bool execNewGame() override { return false; }
-    void execResult() override {}
-    void execRanking() override {}
     void message(const QString&) override {}
-    bool askYesNo(const QString&) override { return false; }
 };
 
 void write(const QString& file, const QByteArray& bytes)
