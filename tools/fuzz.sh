@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# tools/fuzz.sh [seconds] [target...]: builds the fuzz targets (clang, libFuzzer, ASan+UBSan) in
-# build-fuzz and runs each for the given seconds (default 60) on one core, growing a working
+# tools/fuzz.sh [seconds] [target[=runs]...]: builds the fuzz targets (clang, libFuzzer,
+# ASan+UBSan) in build-fuzz and runs each for the given seconds (default 60), or until it has
+# made the given number of executions if that comes first, on one core, growing a working
 # corpus in build-fuzz/corpus/<target> from the seeds in tests/fuzz/corpus/<target>. Prints each
 # target's executions and coverage; a finding stops its target and leaves the input as
 # build-fuzz/crash-* (replay it with build-fuzz/tests/fuzz/fuzz_<target> <file>).
@@ -19,20 +20,27 @@ cmake --build build-fuzz --target kiepura_fuzz
 # The settings, editor and player's-copy targets write files: on a memory file system their
 # saves (which sync to the disk) cost nothing.
 [ -w /dev/shm ] && export TMPDIR=/dev/shm
+# Most of a run's time goes to recording where each allocation was made; a finding is replayed
+# with the full record (see above), so the long runs leave it out unless told otherwise.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=0}
 
 status=0
-for t in "${targets[@]}"; do
+for spec in "${targets[@]}"; do
+  t=${spec%%=*}
+  runs=-1
+  [ "$spec" = "$t" ] || runs=${spec#*=}
   corpus=$root/build-fuzz/corpus/$t
   mkdir -p "$corpus"
   log=build-fuzz/fuzz-$t.log
-  if ! build-fuzz/tests/fuzz/fuzz_"$t" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$root"/build-fuzz/ \
+  if ! build-fuzz/tests/fuzz/fuzz_"$t" -max_total_time="$seconds" -runs="$runs" -print_final_stats=1 -artifact_prefix="$root"/build-fuzz/ \
     "$corpus" "$root"/tests/fuzz/corpus/"$t" >"$log" 2>&1; then
     echo "$t: LÖYDÖS, katso $log"
     status=1
   fi
-  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
+  done=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
+  secs=$(grep -o 'Done [0-9]* runs in [0-9]* second' "$log" | grep -o 'in [0-9]*' | grep -o '[0-9]*' || echo "?")
   cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*' || echo 0)
   ft=$(grep -o 'ft: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*' || echo 0)
-  echo "$t: $runs suoritusta, kattavuus $cov reunaa ($ft piirrettä), korpus $(ls "$corpus" | wc -l) syötettä"
+  echo "$t: $done suoritusta ${secs} sekunnissa, kattavuus $cov reunaa ($ft piirrettä), korpus $(ls "$corpus" | wc -l) syötettä"
 done
 exit $status
