@@ -161,7 +161,7 @@ TEST(StartUpWindows, aStoreThatCannotBeReadIsToldOnceAndTheGamePlays)
 // Closing the window while "Se olisi ollut ..." is shown keeps the ranking row just earned.
 TEST(ClosingWindows, aCloseWhileTheBonusAnswerIsShownKeepsTheRankingRow)
 {
-    Store store(QByteArray());
+    const Store store{QByteArray()};
     Windows w;
     w.bonusRound();
     w.g().FormKeyPress(QStringLiteral("u"));
@@ -182,7 +182,7 @@ TEST(ClosingWindows, aCloseWhileTheBonusAnswerIsShownKeepsTheRankingRow)
 // new-game dialog closes with the old game.
 TEST(NewGameWindows, aNewGameDuringTheBonusRevealLeavesNothingOfTheOldOne)
 {
-    Store store(QByteArray());
+    const Store store{QByteArray()};
     Windows w;
     w.bonusRound();
     w.g().FormKeyPress(QStringLiteral("i"));
@@ -210,7 +210,7 @@ TEST(NewGameWindows, aNewGameDuringTheBonusRevealLeavesNothingOfTheOldOne)
 // Enter on the main window opens nothing; "3" opens "Arvaa tehtävä".
 TEST(KeysWindows, enterOnTheMainWindowOpensNothing)
 {
-    Store store(QByteArray());
+    const Store store{QByteArray()};
     Windows w;
     w.g().Uusi1Click();
     settle();
@@ -229,7 +229,7 @@ TEST(KeysWindows, enterOnTheMainWindowOpensNothing)
 // a handler of the game is still running, and every one opens only after it has returned.
 TEST(ClosingWindows, noDialogIsAskedForWhileAHandlerRuns)
 {
-    Store store(QByteArray());
+    const Store store{QByteArray()};
     Windows w;
     w.g().Uusi1Click();
     settle();
@@ -265,7 +265,7 @@ TEST(ClosingWindows, noDialogIsAskedForWhileAHandlerRuns)
 // A message stands above every window of the game, the about window too, and Esc closes it.
 TEST(MessagesWindows, aMessageStandsAboveTheAboutWindowAndEscClosesIt)
 {
-    Store store(QByteArray());
+    const Store store{QByteArray()};
     Windows w;
     w.windows->form1().findChild<QAction*>(QStringLiteral("Tietoja1"))->trigger();
     settle();
