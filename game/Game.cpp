@@ -16,6 +16,7 @@ void TimerSet::stopAll()
 
 Game::Game(Ports p) : ports(p), form4_(requests_)
 {
+    form4_.savedRegular = [this](const QString& topic, const QString& record) { offerToPlay(topic, record); };
     // A request made outside any handler of the game (the editor's messages) is announced at once.
     requests_.onRequest = [this] {
         if (depth_ == 0)

@@ -172,6 +172,10 @@ private:
     ModelTimer& modelTimer(TimerId id) { return timers_[id]; }
     void stopOldGame();
     void startNewGame();
+    void takePlayers();
+    void beginGame();
+    void offerToPlay(const QString& topic, const QString& record);
+    void playPuzzle(const QString& topic, const QString& record);
     void startWalk(int interval);
     void endWalk();
     void landSpin();
@@ -200,8 +204,11 @@ private:
     void settleVowel(const QString& vowel, int count, Cue found, int walkInterval);
     bool humanMoveAwaited() const;
     // The steps of `newr`.
+    void clearPuzzle();
     bool chooseTopic();
     bool drawRecord();
+    void takeRecord(const QString& record);
+    void layOutPuzzle();
     void paintBlankBoard();
     void buildAnswerAndTemplate(int from); // the answer starts at `from`
 

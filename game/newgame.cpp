@@ -76,15 +76,7 @@ void Game::Uusi1Click()
 void Game::startNewGame()
 {
     stopOldGame();
-    panels_.setVowelsActive(false);
-    panels_.setConsonantsActive(false);
-    for (int p = 1; p <= PlayerCount; ++p) {
-        const NewGameForm::PlayerPanel& panel = form3_.players[p - 1];
-        form1_.names[p].caption = panel.name;
-        s.iscpu[p] = panel.computer;
-        if (panel.level >= 0 && panel.level <= 2)
-            s.solveratio[p] = SolveRatios[panel.level];
-    }
+    takePlayers();
     s.gametype = form3_.RadioGroup4 + 1;
     s.usedtopics.fill(QString());
     s.puzzlecount = puzzleCountFrom(form3_.SpinEdit1);
@@ -94,10 +86,47 @@ void Game::startNewGame()
         form1_.setMoveButtons(false);
         return;
     }
+    beginGame();
+}
+
+// The players as the new-game dialog holds them: the last game's, or those it remembers.
+void Game::takePlayers()
+{
+    panels_.setVowelsActive(false);
+    panels_.setConsonantsActive(false);
+    for (int p = 1; p <= PlayerCount; ++p) {
+        const NewGameForm::PlayerPanel& panel = form3_.players[p - 1];
+        form1_.names[p].caption = panel.name;
+        s.iscpu[p] = panel.computer;
+        if (panel.level >= 0 && panel.level <= 2)
+            s.solveratio[p] = SolveRatios[panel.level];
+    }
+}
+
+void Game::beginGame()
+{
     s.totalscore = {};
     s.opener = 1;
     s.player = 3;
     next();
+}
+
+// After a regular puzzle is saved in the editor: play it at once as a "1 Tehtävä" game, with the
+// players of the new-game dialog. A game under way would end, and the question says so.
+void Game::offerToPlay(const QString& topic, const QString& record)
+{
+    const Entry entry(*this);
+    if (modal()) { // a dialog of the game is open: what follows its answer must find its own game
+        requests_.message(PuzzleEditor::savedMessage());
+        return;
+    }
+    const QString ending = gameInProgress() ? QStringLiteral(" Kesken oleva peli päättyy.") : QString();
+    const QString text = PuzzleEditor::savedMessage() +
+                         QStringLiteral("\n\nPelataanko se heti yhden tehtävän pelinä (1 Tehtävä)?") + ending;
+    requests_.push(RequestKind::Question, text, [this, topic, record](bool yes) {
+        if (yes)
+            playPuzzle(topic, record);
+    });
 }
 
 } // namespace kp

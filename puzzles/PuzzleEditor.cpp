@@ -87,14 +87,29 @@ void PuzzleEditor::BitBtn2Click()
     changed();
 }
 
+const QString& PuzzleEditor::savedMessage()
+{
+    return Saved;
+}
+
 void PuzzleEditor::BitBtn1Click()
 {
     korvaa();
-    if (kind_ == Bonus ? saveBonus() : saveRegular()) {
+    if (kind_ == Bonus) {
+        if (!saveBonus())
+            return;
         dialogs_.message(Saved);
-        visible_ = false;
-        changed();
+    } else {
+        const std::optional<QString> record = saveRegular();
+        if (!record)
+            return;
+        if (savedRegular)
+            savedRegular(chosenTopic(), *record);
+        else
+            dialogs_.message(Saved);
     }
+    visible_ = false;
+    changed();
 }
 
 std::array<QString, 4> PuzzleEditor::rows() const
@@ -107,23 +122,26 @@ QString PuzzleEditor::chosenTopic() const
     return combos_[0] >= 0 ? topics_.value(combos_[0]) : QString();
 }
 
-bool PuzzleEditor::saveRegular()
+std::optional<QString> PuzzleEditor::saveRegular()
 {
     const QString topic = chosenTopic();
     if (combos_[0] < 0) {
         dialogs_.message(u"Valitse ensin tehtävän aihe."_s);
-        return false;
+        return {};
     }
     if (edits_[4].isEmpty()) {
         dialogs_.message(u"Kirjoita Vastaus -kohtaan tehtävän vastaus."_s);
-        return false;
+        return {};
     }
     QString why;
     if (!topicIsSafe(topic, &why)) {
         dialogs_.message(why);
-        return false;
+        return {};
     }
-    return save(topicFilePath(topic), assembleRegular(rows(), edits_[4]), false);
+    const QString record = assembleRegular(rows(), edits_[4]);
+    if (!save(topicFilePath(topic), record, false))
+        return {};
+    return record;
 }
 
 // A bonus record keeps its topic only when a "_" follows it within the room it has, and its

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
+#include <optional>
 
 namespace kp {
 
@@ -18,6 +20,11 @@ public:
     static constexpr int Tavallinen = 0, Bonus = 1; // the items of `RadioGroup1`
 
     explicit PuzzleEditor(Messages& dialogs) : dialogs_(dialogs) {}
+
+    // Told of a regular puzzle once it is saved, with its topic and record, in place of the plain
+    // success message: the game offers to play it at once.
+    std::function<void(const QString& topic, const QString& record)> savedRegular;
+    static const QString& savedMessage();
 
     bool visible() const { return visible_; }
     int RadioGroup1() const { return kind_; }
@@ -50,7 +57,7 @@ public:
     void korvaa();       // the spaces of the rows and the answer become "_"
 
 private:
-    bool saveRegular();
+    std::optional<QString> saveRegular(); // the record saved
     bool saveBonus();
     bool save(const QString& path, const QString& record, bool bonus);
     std::array<QString, 4> rows() const;

@@ -56,17 +56,28 @@ bool Game::chooseTopic()
 bool Game::newr()
 {
     const Entry entry(*this);
+    clearPuzzle();
+    if (!chooseTopic())
+        return false;
+    s.usedtopics[s.puzzleno] = s.topic.left(UsedTopicLength);
+    if (!drawRecord())
+        return false;
+    layOutPuzzle();
+    return true;
+}
+
+void Game::clearPuzzle()
+{
     s.rankmark = 0;
     s.bonusround = false;
     s.lettercount = 0;
     s.shown = 0;
     ports.chance.randomize();
     form2_.EditMask.clear();
-    if (!chooseTopic())
-        return false;
-    s.usedtopics[s.puzzleno] = s.topic.left(UsedTopicLength);
-    if (!drawRecord())
-        return false;
+}
+
+void Game::layOutPuzzle()
+{
     paintBlankBoard();
     buildAnswerAndTemplate(BoardCells);
     s.roundscore = {};
@@ -76,7 +87,23 @@ bool Game::newr()
     form1_.Label37.clear();
     const QStringList* orders[3] = {&s.Memo4, &s.Memo6, &s.Memo7};
     s.Memo5 = *orders[ports.chance.random(3)];
-    return true;
+}
+
+// A puzzle just saved in the editor, laid out as `newr` lays out a drawn one.
+void Game::playPuzzle(const QString& topic, const QString& record)
+{
+    stopOldGame();
+    takePlayers();
+    s.gametype = 2;
+    s.usedtopics.fill(QString());
+    s.puzzlecount = 1;
+    s.puzzleno = 1;
+    clearPuzzle();
+    s.topic = topic;
+    s.usedtopics[s.puzzleno] = s.topic.left(UsedTopicLength);
+    takeRecord(record);
+    layOutPuzzle();
+    beginGame();
 }
 
 // Reads the topic's file into `Memo2` and puts one of its records into `Memo1`. Lines too
@@ -103,11 +130,15 @@ bool Game::drawRecord()
         requests_.message(QStringLiteral("Tiedostossa \"%1\" ei ole yhtään tehtävää.").arg(path));
         return false;
     }
-    const QString record = s.Memo2[records[ports.chance.random(int(records.size()))]];
+    takeRecord(s.Memo2[records[ports.chance.random(int(records.size()))]]);
+    return true;
+}
+
+void Game::takeRecord(const QString& record)
+{
     s.Memo1.clear();
     for (QChar c : record)
         s.Memo1.append(QString(c));
-    return true;
 }
 
 // The banner with the topic and the 52 cells: blue where there is no tile, grey tiles with

@@ -10,6 +10,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString Added = u"Tehtävä lisätty onnistuneesti."_s;
+// What a saved regular puzzle brings: the same words, and the offer to play it at once.
+const QString Offer = Added + u"\n\nPelataanko se heti yhden tehtävän pelinä (1 Tehtävä)?"_s;
 const QString Animals = u"Tehtavat/Eläimet.txt"_s;
 const QString Bonus = u"Tehtavat/bonus.txt"_s;
 // Two records of the topic file as a hand-edited file may hold them, "ä" as Windows-1252.
@@ -30,8 +32,15 @@ struct EditorFixture {
         data.write(u"Aiheet.txt"_s, "Kasvit\r\nEl\xE4imet\r\n");
         data.write(Animals, AnimalLines);
         data.write(Bonus, BonusLines);
+        host.yes = false; // the offer to play a saved puzzle at once is declined
         host.game().Listehtv1Click();
         host.messages.clear();
+    }
+    // A regular puzzle saved: no message but the offer.
+    void offered(const std::string& what = {})
+    {
+        EXPECT_TRUE(host.messages.isEmpty()) << what << host.messages.join(u" | "_s).toStdString();
+        EXPECT_EQ(host.questions, QStringList{Offer}) << what;
     }
     PuzzleEditor& editor() { return host.game().editor(); }
     void type(const QStringList& rows, const QString& answer)
@@ -99,8 +108,9 @@ TEST(Editor, aRegularPuzzleIsOneLineAppendedWithEveryOtherLineKept)
     EditorFixture f;
     f.regular({u""_s, u"KISSA JA"_s, u"KOIRA"_s, u""_s}, u"KISSA JA KOIRA"_s);
     f.editor().BitBtn1Click();
-    EXPECT_EQ(f.host.messages, QStringList{Added});
+    f.offered();
     EXPECT_FALSE(f.editor().visible());
+    EXPECT_EQ(f.host.game().state().player, 0) << "no game started";
     const QByteArray line = "________________KISSA_JA______KOIRA_________________KISSA_JA_KOIRA\r\n";
     EXPECT_EQ(bytesOf(Animals), AnimalLines + line);
     EXPECT_EQ(bytesOf(Bonus), BonusLines);
@@ -132,7 +142,7 @@ TEST(Editor, rowsAreStoredCentredWithTheirSpacesAsUnderscores)
         EditorFixture f;
         f.regular({u""_s, c.row}, c.answer);
         f.editor().BitBtn1Click();
-        ASSERT_EQ(f.host.messages, QStringList{Added}) << c.row.toStdString();
+        f.offered(c.row.toStdString());
         const QString expected = QString(13, u'_') + c.stored + QString(26, u'_') + QString(c.answer).replace(u' ', u'_');
         EXPECT_EQ(bytesOf(Animals), AnimalLines + encodeWindows1252(expected) + "\r\n") << c.row.toStdString();
     }
@@ -167,7 +177,7 @@ TEST(Editor, aLongCompoundOverTwoRowsAndForeignCapitalsAreSaved)
         EditorFixture f;
         f.regular(c.rows, c.answer);
         f.editor().BitBtn1Click();
-        EXPECT_EQ(f.host.messages, QStringList{Added}) << c.answer.toStdString();
+        f.offered(c.answer.toStdString());
         EXPECT_EQ(bytesOf(Animals), AnimalLines + c.line) << c.answer.toStdString();
     }
 }
@@ -324,8 +334,9 @@ TEST(Editor, aSavedPuzzleIsDrawnByTheNextGameOfItsTopic)
     e.setEdit(2, u"sataa lunta"_s);
     e.setEdit(5, u"sataa lunta"_s);
     e.setComboIndex(1, 0);
+    host.yes = false;
     e.BitBtn1Click();
-    ASSERT_EQ(host.messages, QStringList{Added});
+    ASSERT_EQ(host.questions, QStringList{Offer});
     host.onNewGame = [](NewGameForm& form) {
         form.RadioGroup4 = 1; // "1 Tehtävä"
         form.ComboBox1Index = 1;
@@ -333,4 +344,45 @@ TEST(Editor, aSavedPuzzleIsDrawnByTheNextGameOfItsTopic)
     g.Uusi1Click();
     EXPECT_EQ(g.walk().board().banner(), u"Sää"_s);
     EXPECT_EQ(g.state().Memo1.join(QString()).mid(BoardCells), u"SATAA_LUNTA"_s);
+}
+
+// The offer to play a saved puzzle at once: "Kyllä" starts a "1 Tehtävä" game of just that
+// puzzle with the players the new-game dialog holds; during a game the question says the game
+// ends, and "Ei" leaves it running; with a dialog of the game open there is only the message.
+TEST(Editor, aSavedPuzzleCanBePlayedAtOnce)
+{
+    EditorFixture f;
+    Game& g = f.host.game();
+    f.host.yes = true;
+    f.regular({u""_s, u"KOIRA"_s}, u"KOIRA"_s);
+    f.editor().BitBtn1Click();
+    ASSERT_EQ(f.host.questions, QStringList{Offer});
+    EXPECT_EQ(g.state().gametype, 2);
+    EXPECT_EQ(g.state().puzzlecount, 1);
+    EXPECT_EQ(g.walk().board().banner(), u"Eläimet"_s);
+    EXPECT_EQ(g.state().Memo1.join(QString()), u"_"_s.repeated(17) + u"KOIRA"_s + u"_"_s.repeated(30) + u"KOIRA"_s);
+    EXPECT_EQ(g.state().player, 1);
+    for (int p = 1; p <= 3; ++p)
+        EXPECT_EQ(g.form1().names[p].caption, g.form3().players[std::size_t(p - 1)].name);
+
+    // A game is under way now: the next offer says it would end; declined, the game goes on.
+    f.host.yes = false;
+    f.host.questions.clear();
+    const QStringList before = g.state().Memo1;
+    g.Listehtv1Click();
+    f.regular({u""_s, u"KETTU"_s}, u"KETTU"_s);
+    f.editor().BitBtn1Click();
+    EXPECT_EQ(f.host.questions, QStringList{Offer + u" Kesken oleva peli päättyy."_s});
+    EXPECT_EQ(g.state().Memo1, before);
+    EXPECT_EQ(g.state().player, 1);
+
+    // Saved while another dialog of the game is open: the message alone, nothing else changes.
+    g.Listehtv1Click();
+    f.regular({u""_s, u"HUUHKAJA"_s}, u"HUUHKAJA"_s);
+    f.host.autoAnswer = false;
+    g.Lopeta1Click(); // "Peli on kesken. Lopetetaanko?" stays open until the host answers
+    f.editor().BitBtn1Click();
+    ASSERT_EQ(g.requests().all().size(), 2u);
+    EXPECT_EQ(g.requests().top()->text, Added);
+    EXPECT_EQ(g.state().Memo1, before);
 }

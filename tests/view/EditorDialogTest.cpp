@@ -70,14 +70,18 @@ struct EditorWindow {
         windows.form1().findChild<QAction*>(u"Listehtv1"_s)->trigger();
         form = windows.form1().findChild<TForm4*>(u"Form4"_s);
     }
-    // Presses OK; the message it brings is read and closed from within its wait.
-    QString pressOk()
+    // Presses OK; the message it brings is read and closed from within its wait, a question
+    // answered with `button`.
+    QString pressOk(QMessageBox::StandardButton button = QMessageBox::No)
     {
         QString text;
         QTimer::singleShot(0, [&] {
             if (QMessageBox* box = shownMessage()) {
                 text = box->text();
-                box->accept();
+                if (QAbstractButton* b = box->button(button))
+                    b->click();
+                else
+                    box->accept();
             }
         });
         key(form->field(5), Qt::Key_Return);
@@ -110,10 +114,17 @@ TEST(EditorDialog, aPuzzleTypedIntoTheDialogIsSavedByEnter)
     QTest::keyClick(w.form->list(1), Qt::Key_Down);
     EXPECT_EQ(w.windows.game().form4().comboIndex(1), 1);
 
-    EXPECT_EQ(w.pressOk(), u"Tehtävä lisätty onnistuneesti."_s);
+    EXPECT_EQ(w.pressOk(QMessageBox::Yes),
+              u"Tehtävä lisätty onnistuneesti.\n\nPelataanko se heti yhden tehtävän pelinä (1 Tehtävä)?"_s);
     EXPECT_FALSE(w.form->isVisible());
     EXPECT_EQ(bytesOf(u"Tehtavat/Eläimet.txt"_s),
               Animals + "_________________P\xC4\xC4SKY_____________________________P\xC4\xC4SKY\r\n");
+    // "Kyllä": the puzzle just saved is on the board, a game of one puzzle under way.
+    const Game& g = w.windows.game();
+    EXPECT_EQ(g.state().gametype, 2);
+    EXPECT_EQ(g.walk().board().banner(), u"Eläimet"_s);
+    EXPECT_EQ(g.state().Memo1.join(QString()).mid(BoardCells), u"PÄÄSKY"_s);
+    EXPECT_EQ(g.state().player, 1);
 }
 
 // The longest answer a record holds (52 characters, the widest capitals) is seen whole in the
