@@ -14,6 +14,7 @@ struct ResultForm {
     QString Label8;             // the prize
     std::array<Row, 3> rows;    // Label1/Label2, Label3/Label5, Label33/Label4
     QString Label34;            // what comes next
+    QString answer;             // the solved answer, shown only where the dialog must cover it
 };
 
 } // namespace kp

@@ -1,6 +1,7 @@
 #include "results/TForm7.h"
 #include "game/Colours.h"
 #include "results/ResultForm.h"
+#include "stage/BoardGeometry.h"
 #include "view/TextFit.h"
 #include "view/Widgets.h"
 #include <QPushButton>
@@ -14,6 +15,10 @@ struct RowSpec {
     int left, top;
 };
 // The third row stands in line with the other two (it was drawn two pixels to the right).
+constexpr QSize Client{267, 295};
+// The answer's strip under "what comes next", shown only where the dialog must cover the board.
+constexpr QRect AnswerStrip{8, 258, 249, 34};
+constexpr QPoint JatkaAt{96, 262};
 constexpr RowSpec Rows[3] = {{"Label1", "Label2", 8, 136}, {"Label3", "Label5", 8, 168}, {"Label33", "Label4", 8, 200}};
 
 QLabel* wrapped(QWidget* parent, const char* name, QRect place, const QFont& font)
@@ -25,7 +30,7 @@ QLabel* wrapped(QWidget* parent, const char* name, QRect place, const QFont& fon
 } // namespace
 
 TForm7::TForm7(QWidget* parent, const std::function<void()>& created)
-    : FixedDialog(parent, "Form7", QStringLiteral("Kiepura 2001"), QSize(267, 295), colour::Green)
+    : FixedDialog(parent, "Form7", QStringLiteral("Kiepura 2001"), Client, colour::Green)
 {
     setFont(courier(11));
     paint(this, colour::Green, colour::Lime);
@@ -44,9 +49,15 @@ TForm7::TForm7(QWidget* parent, const std::function<void()>& created)
         paint(totals_[std::size_t(k)], colour::Navy, colour::White);
     }
     Label34_ = wrapped(this, "Label34", QRect(8, 224, 249, 30), courier(11));
+    answer_ = wrapped(this, "LabelAnswer", AnswerStrip, courier(11, true));
+    paint(answer_, colour::Navy, colour::White);
+    answer_->setMargin(2);
+    answer_->setAlignment(Qt::AlignCenter);
+    answer_->hide();
     auto* jatka = new QPushButton(QStringLiteral("Jatka"), this);
+    jatka_ = jatka;
     jatka->setObjectName(QStringLiteral("Button1"));
-    jatka->setGeometry(96, 262, 75, 25);
+    jatka->setGeometry(QRect(JatkaAt, QSize(75, 25)));
     jatka->setDefault(true);
     connect(jatka, &QPushButton::clicked, this, &QDialog::accept);
     created();
@@ -63,10 +74,31 @@ void TForm7::fill(const ResultForm& form)
     show(Label9_, form.Label9, courier(11));
     show(Label8_, form.Label8, courier(16));
     show(Label34_, form.Label34, courier(11));
+    show(answer_, form.answer, courier(11, true));
+    showAnswer(false);
     for (std::size_t k = 0; k < 3; ++k) {
         show(names_[k], form.rows[k].name, courier(20, true));
         show(totals_[k], form.rows[k].total, courier(20, true));
     }
+}
+
+void TForm7::showAnswer(bool shown)
+{
+    const int grow = shown ? AnswerStrip.height() + 4 : 0;
+    answer_->setVisible(shown);
+    jatka_->move(JatkaAt + QPoint(0, grow));
+    setFixedSize(Client + QSize(0, grow));
+}
+
+// The foot of the lowest tiles may be covered (a fifth of a tile, under its letter); any more and
+// the dialog grows by the answer's strip and is placed again, covering as little as before. It
+// stays grown for the rest of this showing.
+void TForm7::placedOver(const QRect& covered)
+{
+    if (covered.height() <= CellSize.height() / 5 || answer_->isVisible() || answer_->text().isEmpty())
+        return;
+    showAnswer(true);
+    place();
 }
 
 } // namespace kp

@@ -18,7 +18,14 @@ public:
     TForm7(QWidget* parent, const std::function<void()>& created);
     void fill(const ResultForm& form);
 
+protected:
+    // Where no place on the screen leaves the solved answer readable, the dialog shows it itself.
+    void placedOver(const QRect& covered) override;
+
 private:
+    void showAnswer(bool shown);
+    QLabel* answer_ = nullptr;
+    QWidget* jatka_ = nullptr;
     QLabel* Label9_ = nullptr;
     QLabel* Label8_ = nullptr;
     QLabel* Label34_ = nullptr;

@@ -31,6 +31,7 @@ void Game::showResult(const QString& next, std::function<void()> then)
         for (int p = 1; p <= PlayerCount; ++p)
             form7_.rows[std::size_t(p - 1)] = {form1_.names[p].caption, QString::number(s.totalscore[p])};
         form7_.Label9 = QStringLiteral("%1 ratkaisi tehtävän pistein %2.").arg(s.playername).arg(s.roundscore[s.player]);
+        form7_.answer = s.answer;
     }
     requests_.push(RequestKind::Result, QString(), [then = std::move(then)](bool) {
         if (then)

@@ -39,10 +39,13 @@ void FixedDialog::moveEvent(QMoveEvent* event)
 
 void FixedDialog::place()
 {
-    if (keepVisible)
-        placeClearOf(this, keepVisible());
-    else
+    if (!keepVisible) {
         centreOnScreen(this);
+        return;
+    }
+    const QList<QRect> keep = keepVisible();
+    const QRect placed = placeClearOf(this, keep);
+    placedOver(keep.isEmpty() ? QRect() : placed & keep.last());
 }
 
 } // namespace kp

@@ -17,6 +17,10 @@ public:
     std::function<QList<QRect>()> keepVisible;
 
 protected:
+    // Told after each placement clear of `keepVisible` what the dialog still covers of the last,
+    // smallest rectangle to keep (no place on the screen had room for it elsewhere).
+    virtual void placedOver(const QRect& covered) { Q_UNUSED(covered); }
+    void place();
     // Each showing centres the dialog within the screen's free area (or places it clear of what
     // must stay readable), unless the dialog places itself.
     void showEvent(QShowEvent* event) override;
@@ -24,7 +28,6 @@ protected:
     bool centreOnShow = true;
 
 private:
-    void place();
     bool placeOnFrame_ = false; // placed again once the window manager has framed the dialog
 };
 

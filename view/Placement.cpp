@@ -84,17 +84,18 @@ QPoint clearOf(const QRect& available, const QList<QRect>& keep, QSize frame)
 // Until the window manager has framed a window, its frame is taken to be a title bar and thin
 // borders of a common size, so the frame does not reach over what is kept; a window is moved by
 // its client area then, and by its frame once that is known.
-void placeClearOf(QWidget* window, const QList<QRect>& keep)
+QRect placeClearOf(QWidget* window, const QList<QRect>& keep)
 {
     const QScreen* screen = window->screen();
     if (!screen)
-        return;
+        return {};
     const bool framed = window->frameGeometry() != window->geometry();
     const qreal dpr = window->devicePixelRatioF();
     const QMargins guess(qCeil(4 / dpr), qCeil(30 / dpr), qCeil(4 / dpr), qCeil(4 / dpr));
     const QSize frame = framed ? window->frameGeometry().size() : window->size().grownBy(guess);
     const QPoint corner = clearOf(screen->availableGeometry(), keep, frame);
     window->move(framed ? corner : corner + QPoint(guess.left(), guess.top()));
+    return QRect(corner, frame);
 }
 
 } // namespace kp

@@ -28,7 +28,7 @@ void placeOnScreen(QWidget* window, QPoint at);
 // the last one that covers the least of it. With nothing to keep, centred.
 QPoint clearOf(const QRect& available, const QList<QRect>& keep, QSize frame);
 // Moves a top-level window's frame so, on its screen; before it is shown its size stands in for
-// its frame.
-void placeClearOf(QWidget* window, const QList<QRect>& keep);
+// its frame. Gives the frame's place on the screen (empty without a screen).
+QRect placeClearOf(QWidget* window, const QList<QRect>& keep);
 
 } // namespace kp

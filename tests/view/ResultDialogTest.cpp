@@ -5,7 +5,9 @@
 #include "stage/BoardGeometry.h"
 #include "view/Placement.h"
 #include <QFontMetricsF>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QScreen>
 #include <gtest/gtest.h>
 #include <cmath>
 
@@ -51,6 +53,39 @@ TEST(ResultDialog, everyPrizeAndEveryNameIsShownWhole)
         const QLabel* shown = form7.findChild<QLabel*>(QStringLiteral("Label8"));
         ASSERT_TRUE(shown);
         EXPECT_EQ(shown->text(), prize) << "the whole text, not an elided one";
+    }
+}
+
+// Where no place on the screen leaves the solved answer uncovered (an answer on all four rows,
+// the window filling the screen), the dialog shows the answer itself, whole, above "Jatka";
+// where there is room, the dialog keeps its own size and shows no answer.
+TEST(ResultDialog, whereTheDialogMustCoverTheAnswerItShowsItItself)
+{
+    TForm7 form7(nullptr, [] {});
+    ResultForm r;
+    r.Label9 = QStringLiteral("%1 ratkaisi tehtävän pistein 12300.").arg(Names[0]);
+    r.answer = QStringLiteral("ÄÄÄÄÄÄÄÄÄÄÄÄÄ WWWWWWWWWWWWW MMMMMMMMMMMMM ÄÄÄÄÄÄÄÄÄÄÄ"); // 52, the most
+    const QRect screen = form7.screen()->availableGeometry();
+    const QSize own = form7.size();
+    for (const auto& [keep, shown] : {std::pair{QRect(screen.topLeft(), QSize(60, 40)), false}, std::pair{screen, true}}) {
+        form7.keepVisible = [keep] { return QList<QRect>{keep}; };
+        form7.fill(r);
+        form7.show();
+        QCoreApplication::processEvents();
+        const QLabel* answer = form7.findChild<QLabel*>(QStringLiteral("LabelAnswer"));
+        const QWidget* jatka = form7.findChild<QWidget*>(QStringLiteral("Button1"));
+        ASSERT_TRUE(answer && jatka);
+        EXPECT_EQ(answer->isVisible(), shown);
+        EXPECT_TRUE(form7.rect().contains(jatka->geometry()));
+        if (shown) {
+            EXPECT_EQ(answer->text(), r.answer);
+            EXPECT_TRUE(wholeIn(*answer));
+            EXPECT_GT(jatka->y(), answer->geometry().bottom());
+            EXPECT_TRUE(screen.contains(form7.frameGeometry()));
+        } else {
+            EXPECT_EQ(form7.size(), own);
+        }
+        form7.hide();
     }
 }
 
