@@ -112,9 +112,20 @@ void PuzzleEditor::BitBtn1Click()
     changed();
 }
 
+// The rows without spaces at their ends: the game centres each row, and a stray space typed
+// before or after the words would move the row a cell off its centre.
 std::array<QString, 4> PuzzleEditor::rows() const
 {
-    return {edits_[0], edits_[1], edits_[2], edits_[3]};
+    std::array<QString, 4> rows;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        QStringView row(edits_[k]);
+        while (!row.isEmpty() && (row.front() == u' ' || row.front() == u'_'))
+            row = row.sliced(1);
+        while (!row.isEmpty() && (row.back() == u' ' || row.back() == u'_'))
+            row.chop(1);
+        rows[k] = row.toString();
+    }
+    return rows;
 }
 
 QString PuzzleEditor::chosenTopic() const

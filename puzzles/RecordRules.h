@@ -28,7 +28,7 @@ qsizetype maximumLength(RecordKind kind);
 // What is wrong with one record line; empty when it is sound.
 QStringList checkRecord(const QString& line, RecordKind kind);
 // What would keep the game from showing a record that the editor has built as it was meant: every
-// rule but the centring of the rows, whose spaces the editor keeps as typed. Places are fields.
+// rule but the centring of the rows, which the editor does itself. Places are fields.
 QStringList showingProblems(const QString& line, RecordKind kind);
 
 // A bonus puzzle gives two consonants and a vowel; the player then picks one consonant and one

@@ -135,7 +135,8 @@ TEST(Editor, rowsAreStoredCentredWithTheirSpacesAsUnderscores)
         QString row, answer, stored;
     } cases[] = {
         {u"KISSANPÄIVÄT!"_s, u"KISSANPÄIVÄT!"_s, u"KISSANPÄIVÄT!"_s}, // 13 characters: unchanged
-        {u" KISSA"_s, u"KISSA"_s, u"_____KISSA___"_s},                // a leading space is a "_" like any other
+        {u" KISSA"_s, u"KISSA"_s, u"____KISSA____"_s},                // spaces at the ends do not move it
+        {u"KISSA  "_s, u"KISSA"_s, u"____KISSA____"_s},
         {u"KISSA JA"_s, u"KISSA JA"_s, u"___KISSA_JA__"_s},
     };
     for (const Case& c : cases) {
