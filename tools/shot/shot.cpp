@@ -1,16 +1,20 @@
 // Screenshots of the game in a few states, for looking at what it draws:
-//   kiepura-shot <out.png> start|newgame|topics|layout|spin|walk|move|expiry|rules [topic]
+//   kiepura-shot [--screen] <out.png> start|newgame|topics|layout|spin|walk|move|expiry|rules [topic]
 // "newgame" shows the new-game dialog, with a topic "1 Tehtävä" and that topic chosen; "topics"
 // shows it with "1 Tehtävä" chosen and the topic list open. "layout", "spin", "walk" and "move" start a game of three human players through the
 // real new-game dialog: a whole game, or with a topic a single puzzle of that topic. "walk" then
 // spins until the wheel stops on a number and calls a consonant of the answer, "move" waits until
-// the walk has ended and the move timer runs. "rules" chooses "Säännöt..." and shows the rules
-// window of the game where the desktop cannot open the rules itself. The picture is written where
-// the path says, relative to the folder the tool was started in; a picture that cannot be written
-// ends the tool with status 1.
+// the walk has ended and the move timer runs. "rules" chooses "Säännöt..." and shows the rules window of the game where the desktop
+// cannot open the rules itself. The picture is written where the path says, relative to the
+// folder the tool was started in; a picture that cannot be written ends the tool with status 1.
+// With "--screen" (the first argument) the game takes the scale it takes when started ("Koko", by
+// default fitted to the screen) and every picture is the whole screen, with the window manager's
+// frames and each window where it stands.
 #include "game/GameWindows.h"
 #include "puzzles/Records.h"
+#include "shell/ComfortSettings.h"
 #include "shell/DataFolder.h"
+#include "shell/StartScale.h"
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -19,10 +23,14 @@
 #include <QGroupBox>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <cstdio>
+#include <string_view>
 
 namespace {
+
+bool wholeScreen = false; // "--screen": every picture is the whole screen
 
 void wait(int ms)
 {
@@ -60,6 +68,14 @@ QPixmap withPopup(QWidget* window, QWidget* popup)
     p.drawPixmap(client.topLeft() - area.topLeft(), window->grab());
     p.drawPixmap(popup->geometry().topLeft() - area.topLeft(), popup->grab());
     return shot;
+}
+
+// A window, with a window of its own where it stands when one is given, or the whole screen.
+QPixmap picture(QWidget* window, QWidget* other = nullptr)
+{
+    if (wholeScreen)
+        return window->screen()->grabWindow(0);
+    return other ? withPopup(window, other) : window->grab();
 }
 
 // Chooses "1 Tehtävä" and, when one is given, the topic in the open new-game dialog.
@@ -103,17 +119,17 @@ bool shootNewGame(kp::GameWindows& w, const QString& out, bool listOpen, const Q
     QTimer::singleShot(400, [&] {
         auto* d = qobject_cast<QDialog*>(shownWindow("Form3"));
         if (!d) {
-            saved = save(w.form1().grab(), out);
+            saved = save(picture(&w.form1()), out);
             return;
         }
         QComboBox* box = listOpen || !topic.isEmpty() ? chooseTopic(d, topic) : nullptr;
         if (listOpen) {
             box->showPopup();
             wait(300);
-            saved = save(withPopup(d, box->view()->window()), out);
+            saved = save(wholeScreen ? picture(d) : withPopup(d, box->view()->window()), out);
             box->hidePopup();
         } else {
-            saved = save(d->grab(), out);
+            saved = save(picture(d), out);
         }
         d->reject();
     });
@@ -156,7 +172,7 @@ bool shootRules(kp::GameWindows& w, const QString& out)
     w.game().Snnt1Click();
     wait(400);
     QWidget* rules = shownWindow("Rules");
-    return save(rules ? rules->grab() : w.form1().grab(), out);
+    return save(picture(rules ? rules : &w.form1()), out);
 }
 
 bool shootGame(kp::GameWindows& w, const QString& out, const QString& scene, const QString& topic)
@@ -176,24 +192,30 @@ bool shootGame(kp::GameWindows& w, const QString& out, const QString& scene, con
         w.form1().sync();
         wait(scene == u"walk" ? 1400 : 4200);
     }
-    return save(w.form1().grab(), out);
+    return save(picture(&w.form1()), out);
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "Käyttö: kiepura-shot <kuva.png> start|newgame|topics|layout|spin|walk|move|expiry|rules [aihe]\n");
+    wholeScreen = argc > 1 && argv[1] == std::string_view("--screen");
+    if (argc < 3 + int(wholeScreen)) {
+        std::fprintf(stderr, "Käyttö: kiepura-shot [--screen] <kuva.png> "
+                             "start|newgame|topics|layout|spin|walk|move|expiry|rules [aihe]\n");
         return 2;
     }
+    if (wholeScreen)
+        kp::setScaleBeforeStart(argc, argv, kp::settingsFilePath());
     QApplication app(argc, argv);
+    kp::forgetScaleAfterStart();
     QApplication::setApplicationName(QStringLiteral("Kiepura 2001"));
     // The picture's path is taken from where the tool was started, before the game moves into
     // its data folder.
-    const QString out = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
-    const QString scene = QString::fromLocal8Bit(argv[2]);
-    const QString topic = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    const QStringList args = QApplication::arguments().mid(wholeScreen ? 2 : 1); // without Qt's own options
+    const QString out = QFileInfo(args.value(0)).absoluteFilePath();
+    const QString scene = args.value(1);
+    const QString topic = args.value(2);
     kp::enterDataFolder();
     kp::GameWindows w;
     w.form1().show();
