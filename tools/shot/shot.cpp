@@ -1,10 +1,14 @@
 // Screenshots of the game in a few states, for looking at what it draws:
-//   kiepura-shot [--screen] <out.png> start|newgame|topics|layout|spin|walk|move|expiry|rules [topic]
+//   kiepura-shot [--screen] <out.png> start|newgame|topics|layout|spin|walk|move|expiry|result|result4|rules [topic]
 // "newgame" shows the new-game dialog, with a topic "1 Tehtävä" and that topic chosen; "topics"
 // shows it with "1 Tehtävä" chosen and the topic list open. "layout", "spin", "walk" and "move" start a game of three human players through the
 // real new-game dialog: a whole game, or with a topic a single puzzle of that topic. "walk" then
 // spins until the wheel stops on a number and calls a consonant of the answer, "move" waits until
-// the walk has ended and the move timer runs. "rules" chooses "Säännöt..." and shows the rules window of the game where the desktop
+// the walk has ended and the move timer runs. "result" has the first player solve at once, typing
+// the answer into the solve dialog, and shows the main window with the result dialog where it was
+// placed; "result4" does the same on the first puzzle whose tiles fill all four rows of the board,
+// starting again until one comes (a topic rich in long answers, such as "Sananlaskut", finds one
+// soon). "rules" chooses "Säännöt..." and shows the rules window of the game where the desktop
 // cannot open the rules itself. The picture is written where the path says, relative to the
 // folder the tool was started in; a picture that cannot be written ends the tool with status 1.
 // With "--screen" (the first argument) the game takes the scale it takes when started ("Koko", by
@@ -21,10 +25,14 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 #include <cstdio>
 #include <string_view>
 
@@ -175,6 +183,58 @@ bool shootRules(kp::GameWindows& w, const QString& out)
     return save(picture(rules ? rules : &w.form1()), out);
 }
 
+// Whether the puzzle's tiles stand in all four rows of the board.
+bool fillsFourRows(kp::Game& g)
+{
+    const QStringList& cells = g.state().Memo1;
+    for (int row = 0; row < kp::BoardRows; ++row) {
+        bool tile = false;
+        for (int c = row * kp::BoardColumns; c < (row + 1) * kp::BoardColumns && c < cells.size(); ++c)
+            tile = tile || cells[c] != u"_";
+        if (!tile)
+            return false;
+    }
+    return true;
+}
+
+// Clicks "Ratkaise", types the answer's letters into the solve dialog key by key and clicks OK,
+// as a player would; then the result dialog opens and is placed.
+bool solveAtOnce(kp::GameWindows& w)
+{
+    w.form1().findChild<QToolButton*>(QStringLiteral("t3"))->click();
+    wait(400);
+    QWidget* solve = shownWindow("Form2");
+    if (!solve) {
+        std::fprintf(stderr, "Ratkaisuikkuna ei avautunut.\n");
+        return false;
+    }
+    auto* field = solve->findChild<QLineEdit*>(QStringLiteral("MaskEdit1"));
+    for (QChar c : w.game().state().answer) {
+        if (!kp::isGameLetter(c))
+            continue; // spaces and signs stand in the field already
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, c.unicode(), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(field, &key);
+        }
+        wait(30);
+    }
+    solve->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+    wait(1200);
+    return true;
+}
+
+bool shootResult(kp::GameWindows& w, const QString& out, bool fourRows, const QString& topic)
+{
+    startGame(w, topic);
+    for (int again = 0; fourRows && again < 40 && !fillsFourRows(w.game()); ++again)
+        startGame(w, topic);
+    if (fourRows && !fillsFourRows(w.game()))
+        std::fprintf(stderr, "Yhtäkään neljän rivin tehtävää ei tullut.\n");
+    if (!solveAtOnce(w))
+        return save(picture(&w.form1()), out);
+    return save(picture(&w.form1(), shownWindow("Form7")), out);
+}
+
 bool shootGame(kp::GameWindows& w, const QString& out, const QString& scene, const QString& topic)
 {
     if (scene != u"start")
@@ -202,7 +262,7 @@ int main(int argc, char* argv[])
     wholeScreen = argc > 1 && argv[1] == std::string_view("--screen");
     if (argc < 3 + int(wholeScreen)) {
         std::fprintf(stderr, "Käyttö: kiepura-shot [--screen] <kuva.png> "
-                             "start|newgame|topics|layout|spin|walk|move|expiry|rules [aihe]\n");
+                             "start|newgame|topics|layout|spin|walk|move|expiry|result|result4|rules [aihe]\n");
         return 2;
     }
     if (wholeScreen)
@@ -223,6 +283,8 @@ int main(int argc, char* argv[])
     bool saved = false;
     if (scene == u"newgame" || scene == u"topics")
         saved = shootNewGame(w, out, scene == u"topics", topic);
+    else if (scene == u"result" || scene == u"result4")
+        saved = shootResult(w, out, scene == u"result4", topic);
     else if (scene == u"rules")
         saved = shootRules(w, out);
     else
