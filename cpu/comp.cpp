@@ -4,7 +4,6 @@
 namespace kp {
 
 namespace {
-constexpr int VowelPrice = 300;
 constexpr int ThinkMs = 900;
 constexpr int FastThinkMs = 100;
 constexpr int FastSpinInterval = 1;
@@ -57,7 +56,7 @@ void Game::decide()
 
 void Game::cpuSolves()
 {
-    if (s.gametype == 2)
+    if (s.gametype == GameType::Single)
         singlegameover();
     else
         normalgameover();

@@ -11,17 +11,23 @@ using PerPlayer = std::array<T, 4>;
 
 constexpr int PlayerCount = 3;
 
+// The kinds of game; `gametype` counts them as the rules do.
+enum class GameType { None = 0, Whole = 1, Single = 2 }; // -, "1 Peli", "1 Tehtävä"
+constexpr int MaxPuzzles = 5;    // regular puzzles in a whole game
+constexpr int BonusOver = 7;     // `puzzleno` once the bonus round is over
+constexpr int VowelPrice = 300;  // what a vowel costs of the round's score
+
 // Everything the rules remember between events. Start values are those of a fresh program.
 struct GameState {
     // Game set-up and progress
-    int gametype = 0;    // 1 = "1 Peli", 2 = "1 Tehtävä", 0 before the first game
-    int puzzlecount = 0; // 1..5
-    int puzzleno = 0;    // 1..puzzlecount; 7 once the bonus round is over
+    GameType gametype = GameType::None;
+    int puzzlecount = 0; // 1..MaxPuzzles
+    int puzzleno = 0;    // 1..puzzlecount; BonusOver once the bonus round is over
     int opener = 0;      // who opened the current puzzle
     int player = 0;      // whose turn it is; 0 = nobody
     PerPlayer<bool> iscpu{};
     PerPlayer<double> solveratio{};
-    std::array<QString, 6> usedtopics; // entry k = topic of puzzle k, cut to 20; entry 0 stays empty
+    std::array<QString, MaxPuzzles + 1> usedtopics; // entry k = topic of puzzle k, cut to 20; entry 0 stays empty
     bool bonusround = false;
     bool bonuswon = false;
 

@@ -1,4 +1,5 @@
 #include "game/Game.h"
+#include "puzzles/DataFiles.h"
 #include "puzzles/TextFile.h"
 
 namespace kp {
@@ -12,7 +13,7 @@ int puzzleCountFrom(const QString& text)
 {
     bool ok = false;
     const int n = text.trimmed().toInt(&ok);
-    return ok ? std::clamp(n, 1, 5) : 1;
+    return ok ? std::clamp(n, 1, MaxPuzzles) : 1;
 }
 } // namespace
 
@@ -57,7 +58,7 @@ void Game::Uusi1Click()
     const Entry entry(*this);
     if (modal())
         return;
-    const TextRead topics = readTextLines(QStringLiteral("Aiheet.txt"));
+    const TextRead topics = readTextLines(TopicListFile);
     if (!topics.ok) {
         requests_.message(topics.error);
         return;
@@ -77,7 +78,7 @@ void Game::startNewGame()
 {
     stopOldGame();
     takePlayers();
-    s.gametype = form3_.RadioGroup4 + 1;
+    s.gametype = form3_.RadioGroup4 == 1 ? GameType::Single : GameType::Whole;
     s.usedtopics.fill(QString());
     s.puzzlecount = puzzleCountFrom(form3_.SpinEdit1);
     s.puzzleno = 1;

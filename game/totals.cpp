@@ -7,7 +7,7 @@ namespace kp {
 // puzzle has no total to show.
 QString Game::gameTotalCaption(int player) const
 {
-    if (s.gametype != 1 || s.player == 0 || s.bonusround || player < 1 || player > PlayerCount)
+    if (s.gametype != GameType::Whole || s.player == 0 || s.bonusround || player < 1 || player > PlayerCount)
         return {};
     return QStringLiteral("yht. %1").arg(s.totalscore[player]);
 }

@@ -3,7 +3,6 @@
 namespace kp {
 
 namespace {
-constexpr int VowelPrice = 300;
 } // namespace
 
 // Strikes the letter from the puzzle's letter list and lights up every cell that holds it.

@@ -63,7 +63,7 @@ void Game::BitBtn1Click(const QString& typed)
     }
     if (right) {
         closeSolveDialog();
-        if (s.gametype == 2)
+        if (s.gametype == GameType::Single)
             singlegameover();
         else
             normalgameover();

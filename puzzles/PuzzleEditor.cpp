@@ -1,4 +1,5 @@
 #include "puzzles/PuzzleEditor.h"
+#include "puzzles/DataFiles.h"
 #include "puzzles/RecordRules.h"
 #include "puzzles/Records.h"
 #include "puzzles/TextFile.h"
@@ -10,8 +11,6 @@ using namespace Qt::StringLiterals;
 namespace kp {
 
 namespace {
-const QString TopicList = u"Aiheet.txt"_s;
-const QString BonusFile = u"Tehtavat/bonus.txt"_s;
 const QString Saved = u"Tehtävä lisätty onnistuneesti."_s;
 const QString NotSaved = u"Tehtävää ei tallennettu."_s;
 
@@ -45,7 +44,7 @@ const QStringList& PuzzleEditor::comboItems(int k)
 // The kind of puzzle and the given letters stay as they were left, as on the last visit.
 void PuzzleEditor::Listehtv1Click()
 {
-    const TextRead list = readTextLines(TopicList);
+    const TextRead list = readTextLines(TopicListFile);
     topics_ = list.lines;
     combos_[0] = -1;
     edits_.fill(QString());

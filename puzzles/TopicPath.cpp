@@ -1,4 +1,5 @@
 #include "puzzles/TopicPath.h"
+#include "puzzles/DataFiles.h"
 #include "puzzles/RecordRules.h"
 
 using namespace Qt::StringLiterals;
@@ -40,7 +41,7 @@ QString printable(const QString& text)
 
 QString topicFilePath(const QString& topic)
 {
-    return u"Tehtavat/"_s + topic + u".txt"_s;
+    return PuzzleFolder + u'/' + topic + u".txt"_s;
 }
 
 bool topicIsSafe(const QString& topic, QString* why)

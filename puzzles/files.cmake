@@ -1,5 +1,6 @@
 # The puzzle file layer: Windows-1252 text files, the record layout and its rules, topic paths.
 target_sources(kiepura_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DataFiles.h
   ${CMAKE_CURRENT_LIST_DIR}/TextFile.h
   ${CMAKE_CURRENT_LIST_DIR}/TextFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Records.h

@@ -24,7 +24,7 @@ bool Game::chooseTopic()
 {
     const QStringList& items = form3_.ComboBox1;
     const QString& previous = s.usedtopics[s.puzzleno - 1];
-    const bool single = s.gametype == 2 && form3_.ComboBox1Index > 0 && form3_.ComboBox1Index < items.size();
+    const bool single = s.gametype == GameType::Single && form3_.ComboBox1Index > 0 && form3_.ComboBox1Index < items.size();
     if (single) {
         s.topic = items[form3_.ComboBox1Index];
         return true;
@@ -94,7 +94,7 @@ void Game::playPuzzle(const QString& topic, const QString& record)
 {
     stopOldGame();
     takePlayers();
-    s.gametype = 2;
+    s.gametype = GameType::Single;
     s.usedtopics.fill(QString());
     s.puzzlecount = 1;
     s.puzzleno = 1;

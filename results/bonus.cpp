@@ -1,11 +1,11 @@
 #include "game/Game.h"
+#include "puzzles/DataFiles.h"
 #include "puzzles/Records.h"
 #include "puzzles/TextFile.h"
 
 namespace kp {
 
 namespace {
-const QString BonusFile = QStringLiteral("Tehtavat/bonus.txt");
 
 // A record the bonus round can be played with: a board, a topic ended by "_" before position
 // 70, two different consonants and a vowel, and an answer with at least one letter.

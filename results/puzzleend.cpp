@@ -5,7 +5,6 @@ namespace kp {
 
 namespace {
 constexpr int SolveBonus = 300;
-constexpr int BonusOver = 7;
 } // namespace
 
 void Game::showTotals()
@@ -58,12 +57,12 @@ int Game::bonusPlayer() const
     return first;
 }
 
-// A whole game's puzzle has been solved, or the bonus round is over (`puzzleno` 7). The rest of
+// A whole game's puzzle has been solved, or the bonus round is over (`puzzleno` is `BonusOver`). The rest of
 // each step follows the result dialog once it has been closed.
 void Game::normalgameover()
 {
     const Entry entry(*this);
-    if (s.puzzleno <= 5) {
+    if (s.puzzleno <= MaxPuzzles) {
         s.roundscore[s.player] += SolveBonus;
         s.totalscore[s.player] += s.roundscore[s.player];
         showTotals();

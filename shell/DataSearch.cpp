@@ -1,4 +1,5 @@
 #include "shell/DataSearch.h"
+#include "puzzles/DataFiles.h"
 #include <QDir>
 #include <QFileInfo>
 
@@ -10,7 +11,7 @@ namespace {
 
 bool holdsTopics(const QString& dir)
 {
-    return QFileInfo(QDir(dir).filePath(u"Aiheet.txt"_s)).isFile();
+    return QFileInfo(QDir(dir).filePath(TopicListFile)).isFile();
 }
 
 DataFound found(DataSource source, const QString& dir, QStringList tried)

@@ -1,4 +1,5 @@
 #include "shell/PlayerCopy.h"
+#include "puzzles/DataFiles.h"
 #include "puzzles/TextFile.h"
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -38,7 +39,7 @@ QByteArray fingerprint(const QString& root, const QStringList& files)
 
 bool isPuzzleFile(const QString& file)
 {
-    return file == u"Aiheet.txt"_s || file.startsWith(u"Tehtavat/"_s);
+    return file == TopicListFile || file.startsWith(PuzzleFolder + u'/');
 }
 
 bool read(const QString& path, QByteArray& bytes, QString& error)
@@ -110,7 +111,7 @@ bool bringIn(const QString& shipped, const QString& player, const QString& file,
         return false;
     if (fresh)
         return true;
-    if (file == u"Aiheet.txt"_s)
+    if (file == TopicListFile)
         copy.topicsAdded += added;
     else if (isPuzzleFile(file))
         copy.puzzlesAdded += added;

@@ -67,7 +67,7 @@ void Game::Kuurasoft1Click()
 // A game is under way: somebody has the turn, and it is not a single puzzle already solved.
 bool Game::gameInProgress() const
 {
-    const bool singleSolved = s.gametype == 2 && s.shown >= s.lettercount && !form1_.anyMoveButton();
+    const bool singleSolved = s.gametype == GameType::Single && s.shown >= s.lettercount && !form1_.anyMoveButton();
     return s.player != 0 && !singleSolved;
 }
 

@@ -25,7 +25,7 @@ TEST(NewGame, okCopiesTheChoicesLaysOutThePuzzleAndGivesPlayerOneTheTurn)
     EXPECT_EQ(g.state().iscpu, (PerPlayer<bool>{false, false, true, true}));
     EXPECT_DOUBLE_EQ(g.state().solveratio[2], 0.55);
     EXPECT_DOUBLE_EQ(g.state().solveratio[3], 0.85);
-    EXPECT_EQ(g.state().gametype, 1);
+    EXPECT_EQ(g.state().gametype, GameType::Whole);
     EXPECT_EQ(g.state().puzzlecount, 3);
     EXPECT_EQ(g.state().puzzleno, 1);
     EXPECT_EQ(g.state().opener, 1);
@@ -83,7 +83,7 @@ TEST(NewGame, theCountBoxIsReadInBothGameTypesAndBroughtIntoOneToFive)
             t.host.onNewGame = [text](NewGameForm& f) { f.SpinEdit1 = text; };
             t.game().Uusi1Click();
             EXPECT_EQ(t.game().state().puzzlecount, expected) << text.toStdString();
-            EXPECT_EQ(t.game().state().gametype, type + 1);
+            EXPECT_EQ(t.game().state().gametype, GameType(type + 1));
         }
     }
 }

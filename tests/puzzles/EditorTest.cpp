@@ -358,7 +358,7 @@ TEST(Editor, aSavedPuzzleCanBePlayedAtOnce)
     f.regular({u""_s, u"KOIRA"_s}, u"KOIRA"_s);
     f.editor().BitBtn1Click();
     ASSERT_EQ(f.host.questions, QStringList{Offer});
-    EXPECT_EQ(g.state().gametype, 2);
+    EXPECT_EQ(g.state().gametype, GameType::Single);
     EXPECT_EQ(g.state().puzzlecount, 1);
     EXPECT_EQ(g.walk().board().banner(), u"Eläimet"_s);
     EXPECT_EQ(g.state().Memo1.join(QString()), u"_"_s.repeated(17) + u"KOIRA"_s + u"_"_s.repeated(30) + u"KOIRA"_s);

@@ -133,7 +133,7 @@ struct TopicDraw {
             data.writeLines(QStringLiteral("Tehtavat/") + topic + QStringLiteral(".txt"), {kissaJaKoira()});
         Game& g = host.game();
         GameRig(g).form3().ComboBox1 = QStringList{NewGameForm::randomTopic()} + topics;
-        GameRig(g).state().gametype = 1;
+        GameRig(g).state().gametype = GameType::Whole;
         GameRig(g).state().puzzleno = 2;
         GameRig(g).state().usedtopics[1] = previous.left(20);
     }
@@ -184,7 +184,7 @@ TEST(Layout, aSinglePuzzleOnAChosenTopicTakesItWithoutADraw)
 {
     TopicDraw d({QStringLiteral("Luonto"), QStringLiteral("Urheilu")}, QString());
     Game& g = d.host.game();
-    GameRig(g).state().gametype = 2;
+    GameRig(g).state().gametype = GameType::Single;
     GameRig(g).state().puzzleno = 1;
     GameRig(g).form3().ComboBox1Index = 2;
     ASSERT_TRUE(g.newr());

@@ -121,7 +121,7 @@ TEST(EditorDialog, aPuzzleTypedIntoTheDialogIsSavedByEnter)
               Animals + "_________________P\xC4\xC4SKY_____________________________P\xC4\xC4SKY\r\n");
     // "Kyllä": the puzzle just saved is on the board, a game of one puzzle under way.
     const Game& g = w.windows.game();
-    EXPECT_EQ(g.state().gametype, 2);
+    EXPECT_EQ(g.state().gametype, GameType::Single);
     EXPECT_EQ(g.walk().board().banner(), u"Eläimet"_s);
     EXPECT_EQ(g.state().Memo1.join(QString()).mid(BoardCells), u"PÄÄSKY"_s);
     EXPECT_EQ(g.state().player, 1);

@@ -78,7 +78,7 @@ QString checkState(const Game& g)
 bool gameOver(const Game& g)
 {
     const GameState& s = g.state();
-    const bool singleSolved = s.gametype == 2 && s.lettercount > 0 && s.shown >= s.lettercount && !humanCanMove(g) &&
+    const bool singleSolved = s.gametype == GameType::Single && s.lettercount > 0 && s.shown >= s.lettercount && !humanCanMove(g) &&
                               !g.timer(TimerId::Timer2).enabled();
     return s.player == 0 || singleSolved;
 }
@@ -106,7 +106,7 @@ QString checkScoreboard(const Game& g)
                 .arg(m.scores[1].caption, m.scores[2].caption, m.scores[3].caption, total);
         return {};
     }
-    const PerPlayer<int>& expected = s.gametype == 2 ? s.roundscore : s.totalscore;
+    const PerPlayer<int>& expected = s.gametype == GameType::Single ? s.roundscore : s.totalscore;
     for (int p = 1; p <= PlayerCount; ++p)
         if (m.scores[p].caption != QString::number(expected[p]))
             return QStringLiteral("result over the scoreboard %1 / %2 / %3, the game's %4 / %5 / %6")

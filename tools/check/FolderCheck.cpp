@@ -5,6 +5,7 @@
 #include "puzzles/RecordRules.h"
 #include "Spelling.h"
 #include "TopicRules.h"
+#include "puzzles/DataFiles.h"
 #include "puzzles/TextFile.h"
 #include "puzzles/TopicPath.h"
 
@@ -21,8 +22,6 @@ namespace kp::check {
 
 namespace {
 
-const QString TopicList = u"Aiheet.txt"_s;
-const QString BonusFile = u"Tehtavat/bonus.txt"_s;
 const QString RulesText = u"säännöt.txt"_s;
 const QString AllowList = u"sallitut.txt"_s;
 
@@ -132,7 +131,7 @@ private:
     // The files of the listed topics; nullopt when there is no list to go by.
     std::optional<QSet<QString>> checkTopicList()
     {
-        const std::optional<Lines> topics = readLines(TopicList, {TopicList, 1});
+        const std::optional<Lines> topics = readLines(TopicListFile, {TopicListFile, 1});
         if (!topics)
             return std::nullopt;
         report_.topics = static_cast<int>(topics->size());
@@ -144,18 +143,18 @@ private:
             const QString& topic = *(*topics)[i];
             const int line = i + 1;
             for (const QString& message : checkTopic(topic))
-                problem(TopicList, line, message);
-            checkSpelling(topic, {TopicList, line});
+                problem(TopicListFile, line, message);
+            checkSpelling(topic, {TopicListFile, line});
             if (seen.contains(topic)) {
                 const QString first = QString::number(seen.value(topic));
-                problem(TopicList, line, u"aihe \"%1\" on jo rivillä %2"_s.arg(excerpt(topic), first));
+                problem(TopicListFile, line, u"aihe \"%1\" on jo rivillä %2"_s.arg(excerpt(topic), first));
                 continue;
             }
             seen.insert(topic, line);
             if (!opensSafely(topic))
                 continue;
             files.insert(topicFilePath(topic));
-            checkPuzzleFile(topicFilePath(topic), RecordKind::Regular, report_.regular, Place{TopicList, line});
+            checkPuzzleFile(topicFilePath(topic), RecordKind::Regular, report_.regular, Place{TopicListFile, line});
         }
         return files;
     }
@@ -214,9 +213,9 @@ private:
     // A puzzle file that no topic names is never drawn.
     void checkUnlisted(const QSet<QString>& listed)
     {
-        const QDir puzzles(dir_.filePath(u"Tehtavat"_s));
+        const QDir puzzles(dir_.filePath(PuzzleFolder));
         for (const QString& name : puzzles.entryList({u"*.txt"_s}, QDir::Files, QDir::Name)) {
-            const QString file = u"Tehtavat/"_s + name;
+            const QString file = PuzzleFolder + u'/' + name;
             if (file != BonusFile && !listed.contains(file))
                 problem(file, 1, u"aihetta \"%1\" ei ole tiedostossa Aiheet.txt"_s.arg(name.chopped(4)));
         }
