@@ -10,6 +10,7 @@
 #include "stage/WheelView.h"
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QShowEvent>
 #include <QCoreApplication>
 #include <QIcon>
@@ -76,12 +77,25 @@ TForm1::TForm1(Game& game) : game_(game)
     centreOnScreen(this);
 }
 
-// Once the window manager has given the window its frame, it is centred by the frame.
+// Once the window manager has given the window its frame, it is centred by the frame: the frame
+// may come after the next turn of the event loop, and then the first move that shows it centres
+// the window again (only that one, so the player's own moves stay).
 void TForm1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (!event->spontaneous())
-        QTimer::singleShot(0, this, [this] { centreOnScreen(this); });
+    if (event->spontaneous())
+        return;
+    centreOnFrame_ = true;
+    QTimer::singleShot(0, this, [this] { centreOnScreen(this); });
+}
+
+void TForm1::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (centreOnFrame_ && frameGeometry() != geometry()) {
+        centreOnFrame_ = false;
+        centreOnScreen(this);
+    }
 }
 
 // What a dialog over the game leaves readable, on the screen, the most worth keeping first:

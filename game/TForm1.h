@@ -54,10 +54,12 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool centreOnFrame_ = false; // shown, and not yet centred by the window manager's frame
     void buildBoardAndButtons(QWidget* client);
     void buildWheel(QWidget* client);
     void buildPanels(QWidget* client);
