@@ -44,7 +44,7 @@ play)
 test)
   install_missing "${packages[@]}" "${fuzz_tools[@]}"
   export QT_QPA_PLATFORM=offscreen
-  build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIEPURA_WERROR=ON
   ctest --test-dir build --output-on-failure -j"$(nproc)"
   build build-asan -DCMAKE_BUILD_TYPE=Debug -DKIEPURA_SANITIZE=ON -DKIEPURA_BENCHMARKS=OFF
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
