@@ -63,7 +63,7 @@ void Game::settleConsonant(const QString& consonant, int count, Cue found, int w
     }
     playCue(found);
     s.shown += count;
-    const int value = wheel_.landed().toInt() * count;
+    const int value = segmentOf(wheel_.landed()).value * count;
     form1_.Label36 = consonant + u' ' + QString::number(count);
     form1_.Label37 = QString::number(value);
     s.roundscore[s.player] += value;

@@ -1,8 +1,10 @@
 #pragma once
 #include "game/Controls.h"
 #include "game/Ports.h"
+#include "stage/Segments.h"
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 
 namespace kp {
@@ -11,10 +13,16 @@ namespace kp {
 struct WheelModel {
     int frame = 1;   // the wheel frame last drawn, 1..9
     int pointer = 2; // the pointer picture last drawn: 1 = rp1, 2 = rp2
-    std::array<QString, 10> rn{{QString(), QStringLiteral("200"), QStringLiteral("800"), QStringLiteral("150"),
-                                QStringLiteral("ROSVO"), QStringLiteral("150"), QStringLiteral("850"),
-                                QStringLiteral("300"), QStringLiteral("1300"), QStringLiteral("OHI")}};
+    std::array<QString, 10> rn = startRn();
     quint64 revision = 0;
+
+private:
+    static std::array<QString, 10> startRn()
+    {
+        std::array<QString, 10> rn;
+        std::copy(startCaptions().begin(), startCaptions().end(), rn.begin() + 1);
+        return rn;
+    }
 };
 
 // How one kind of spin turns: a human's spin and a computer's differ in these points only.

@@ -40,11 +40,12 @@ bool Game::moveButtonsOpen(const ButtonModel& button) const
 bool Game::spinLost()
 {
     const QString& landed = wheel_.landed();
-    if (landed != u"OHI" && landed != u"ROSVO")
+    const SegmentKind kind = segmentOf(landed).kind;
+    if (kind == SegmentKind::Points)
         return false;
     playCue(Cue::sndrosvo);
     showNotice(landed);
-    if (landed == u"ROSVO")
+    if (kind == SegmentKind::Rosvo)
         s.roundscore[s.player] = 0;
     next();
     return true;

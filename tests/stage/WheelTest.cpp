@@ -1,5 +1,6 @@
 #include "support/Fixtures.h"
 #include "host/GameRig.h"
+#include "game/Lists.h"
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -149,4 +150,23 @@ TEST(Wheel, theWheelKeepsItsPictureAndCaptionsFromSpinToSpin)
     spin.t.host.step();
     EXPECT_EQ(g.wheel().wheelframe(), frame % 9 + 1);
     EXPECT_EQ(g.wheel().model().rn[2], after.rn[1]);
+}
+
+// Every segment of the wheel is read as points or as one of the two losses, and nothing else.
+TEST(Wheel, everySegmentIsPointsOrALoss)
+{
+    const QStringList segments = lists::wheelSegments();
+    int ohi = 0, rosvo = 0;
+    for (const QString& label : segments) {
+        const Segment s = segmentOf(label);
+        ohi += s.kind == SegmentKind::Ohi;
+        rosvo += s.kind == SegmentKind::Rosvo;
+        if (s.kind == SegmentKind::Points)
+            EXPECT_EQ(QString::number(s.value), label);
+        else
+            EXPECT_EQ(s.value, 0) << label.toStdString();
+    }
+    EXPECT_EQ(ohi, 2);
+    EXPECT_EQ(rosvo, 1);
+    EXPECT_EQ(segmentOf(QStringLiteral("12a")).value, 0) << "no number, no points";
 }

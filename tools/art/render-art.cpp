@@ -6,6 +6,7 @@
 // folders are taken from where the tool was started; a picture that cannot be read or written
 // is named on stderr and ends the tool with status 1.
 
+#include "stage/Segments.h"
 #include "stage/art/StageArt.h"
 #include "stage/art/WheelArt.h"
 
@@ -57,9 +58,7 @@ QFont boardFont()
 // The numbers as the rotated labels put them: reading outwards along each wedge.
 void paintSampleNumbers(QPainter& p)
 {
-    static const std::array<QString, 9> captions{QStringLiteral("200"), QStringLiteral("800"),
-        QStringLiteral("150"), QStringLiteral("ROSVO"), QStringLiteral("150"), QStringLiteral("850"),
-        QStringLiteral("300"), QStringLiteral("1300"), QStringLiteral("OHI")};
+    const std::array<QString, 9>& captions = kp::startCaptions();
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(13);
     font.setBold(true);

@@ -39,9 +39,10 @@ private:
         const QString& landed = g_.wheel().landed();
         if (g_.state().Memo5.value(g_.state().cpupick) == u"-")
             usedPick_ = true;
-        r_.ohi += landed == u"OHI" ? 1 : 0;
-        r_.rosvo += landed == u"ROSVO" ? 1 : 0;
-        landingThought_ = landed != u"OHI" && landed != u"ROSVO";
+        const SegmentKind kind = segmentOf(landed).kind;
+        r_.ohi += kind == SegmentKind::Ohi ? 1 : 0;
+        r_.rosvo += kind == SegmentKind::Rosvo ? 1 : 0;
+        landingThought_ = kind == SegmentKind::Points;
     }
     // Every decision begins with the thinking display; so does the call after a landed number.
     void thinking()
