@@ -23,6 +23,9 @@ cmake --build build-fuzz --target kiepura_fuzz
 # Most of a run's time goes to recording where each allocation was made; a finding is replayed
 # with the full record (see above), so the long runs leave it out unless told otherwise.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=0}
+# Inputs of at most a kilobyte: some lines of records, a settings file, a few small files. Longer
+# ones find nothing new and slow every execution down.
+max_len=1024
 
 status=0
 for spec in "${targets[@]}"; do
@@ -32,7 +35,7 @@ for spec in "${targets[@]}"; do
   corpus=$root/build-fuzz/corpus/$t
   mkdir -p "$corpus"
   log=build-fuzz/fuzz-$t.log
-  if ! build-fuzz/tests/fuzz/fuzz_"$t" -max_total_time="$seconds" -runs="$runs" -print_final_stats=1 -artifact_prefix="$root"/build-fuzz/ \
+  if ! build-fuzz/tests/fuzz/fuzz_"$t" -max_total_time="$seconds" -runs="$runs" -max_len=$max_len -print_final_stats=1 -artifact_prefix="$root"/build-fuzz/ \
     "$corpus" "$root"/tests/fuzz/corpus/"$t" >"$log" 2>&1; then
     echo "$t: LÖYDÖS, katso $log"
     status=1

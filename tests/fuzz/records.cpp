@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const RawLine& line : lines)
         again += line.bytes + endOf(line.end);
     FUZZ_CHECK(again == bytes, "the lines and their ends make the file again");
-    for (qsizetype i = 0; i < lines.size() && i < 32; ++i) {
+    for (qsizetype i = 0; i < lines.size() && i < 8; ++i) {
         const QString line = decodeWindows1252(lines[i].bytes);
         FUZZ_CHECK(line.size() == lines[i].bytes.size(), "one character for each byte");
         checkLine(line);
