@@ -23,6 +23,8 @@ cmake --build build-fuzz --target kiepura_fuzz
 # Most of a run's time goes to recording where each allocation was made; a finding is replayed
 # with the full record (see above), so the long runs leave it out unless told otherwise.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=0}
+# Qt's warnings about the odd file names the targets try are expected, and writing them costs.
+export QT_LOGGING_RULES=${QT_LOGGING_RULES:-default.warning=false}
 # Inputs of at most a kilobyte: some lines of records, a settings file, a few small files. Longer
 # ones find nothing new and slow every execution down.
 max_len=1024
