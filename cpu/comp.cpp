@@ -1,12 +1,10 @@
 #include "cpu/LetterOrder.h"
+#include "cpu/Pace.h"
 #include "game/Game.h"
 
 namespace kp {
 
 namespace {
-constexpr int ThinkMs = 900;
-constexpr int FastThinkMs = 100;
-constexpr int FastSpinInterval = 1;
 // A computer's spin: the pointer pictures the other way round and the entering text compared
 // with the caption under the pointer; with fast computers 7 full-speed steps and then 200 ms
 // slower at each step, so it stops after 10 steps.
@@ -37,7 +35,7 @@ void Game::decide()
     const QString first = s.Memo5.value(firstOpenLetter(s.Memo5));
     konvok(first);
     wheel_.beginSpin();
-    modelTimer(TimerId::compyorita).setInterval(fastCpu() ? FastSpinInterval : Wheel::StartInterval);
+    modelTimer(TimerId::compyorita).setInterval(fastCpu() ? ComputerPace::FastSpinInterval : Wheel::StartInterval);
     if (s.charclass == u"vokaali" && !s.vowelbought && s.roundscore[s.player] >= VowelPrice) {
         comkirjain2(first);
         return;
@@ -76,7 +74,7 @@ void Game::comthink()
     const Entry entry(*this);
     form1_.thinkVisible = true;
     ModelTimer& pause = modelTimer(TimerId::comthink);
-    pause.setInterval(fastCpu() ? FastThinkMs : ThinkMs);
+    pause.setInterval(fastCpu() ? ComputerPace::FastThinkMs : ComputerPace::ThinkMs);
     pause.setEnabled(true);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "cpu/Pace.h"
 #include "game/GameState.h"
 #include "game/MainWindowModel.h"
 #include "game/NewGameForm.h"
@@ -235,12 +236,12 @@ inline constexpr int NoticeMs = 1500;
 
 // The table of the timers, with the handler each one's tick runs.
 inline constexpr std::array<TimerSpec, TimerCount> Timers{{
-    {TimerId::plpyorita, "plpyorita", 100, &Game::plpyoritaTimer},
-    {TimerId::Timer2, "Timer2", 70, &Game::Timer2Timer},
-    {TimerId::compyorita, "compyorita", 1, &Game::compyoritaTimer},
-    {TimerId::gautim, "gautim", 500, &Game::gautimTimer},
-    {TimerId::aika, "aika", 1000, &Game::aikaTimer},
-    {TimerId::comthink, "comthink", 900, &Game::comthinkTimer},
+    {TimerId::plpyorita, "plpyorita", Wheel::StartInterval, &Game::plpyoritaTimer},
+    {TimerId::Timer2, "Timer2", RevealWalk::Interval, &Game::Timer2Timer},
+    {TimerId::compyorita, "compyorita", 1, &Game::compyoritaTimer}, // each spin sets its own pace
+    {TimerId::gautim, "gautim", MoveTimer::TickMs, &Game::gautimTimer},
+    {TimerId::aika, "aika", SolveForm::CountdownTickMs, &Game::aikaTimer},
+    {TimerId::comthink, "comthink", ComputerPace::ThinkMs, &Game::comthinkTimer},
     {TimerId::notice, "notice", NoticeMs, &Game::noticeTimer},
 }};
 

@@ -10,6 +10,10 @@ template <typename T>
 using PerPlayer = std::array<T, 4>;
 
 constexpr int PlayerCount = 3;
+// The ranking list's rows, counted from 1 like the players but not the same count by rule.
+constexpr int RankingRows = 3;
+template <typename T>
+using PerRankingRow = std::array<T, RankingRows + 1>;
 
 // The kinds of game; `gametype` counts them as the rules do.
 enum class GameType { None = 0, Whole = 1, Single = 2 }; // -, "1 Peli", "1 Tehtävä"
@@ -47,8 +51,8 @@ struct GameState {
     PerPlayer<int> totalscore{};
     QString playername;
     QString prize;
-    PerPlayer<QString> rankname;
-    PerPlayer<int> rankpoints{};
+    PerRankingRow<QString> rankname;
+    PerRankingRow<int> rankpoints{};
     int rankmark = 0;
 
     // Settings and dialogs

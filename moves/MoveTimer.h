@@ -10,6 +10,7 @@ namespace kp {
 class MoveTimer {
 public:
     static constexpr int GaugeFull = 10;
+    static constexpr int TickMs = 500; // one step of the gauge
 
     int Gau() const { return Gau_; }
     const LabelModel& Label42() const { return Label42_; }

@@ -5,6 +5,7 @@ namespace kp {
 
 // The solve dialog `Form2` as the rules see it.
 struct SolveForm {
+    static constexpr int CountdownTickMs = 1000; // the bonus round's countdown, a second a step
     QString EditMask;             // the input template of MaskEdit1, built at each puzzle layout
     bool visible = false;
     bool countdownVisible = false; // Label1, the seconds left in the bonus round

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/GameState.h"
 #include <QString>
 #include <array>
 
@@ -10,7 +11,7 @@ struct RankingForm {
         QString name;
         QString points;
     };
-    std::array<Row, 3> rows;    // Label1/Label3, Label4/Label6, Label7/Label9
+    std::array<Row, RankingRows> rows;    // Label1/Label3, Label4/Label6, Label7/Label9
     bool Shape1Visible = false; // the red highlight
     int Shape1Top = 6;
     QString Label11;            // days left

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/GameState.h"
 #include <QString>
 #include <array>
 
@@ -12,7 +13,7 @@ struct ResultForm {
     };
     QString Label9;             // who solved, with how many points
     QString Label8;             // the prize
-    std::array<Row, 3> rows;    // Label1/Label2, Label3/Label5, Label33/Label4
+    std::array<Row, PlayerCount> rows;    // Label1/Label2, Label3/Label5, Label33/Label4
     QString Label34;            // what comes next
     QString answer;             // the solved answer, shown only where the dialog must cover it
 };

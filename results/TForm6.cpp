@@ -10,7 +10,7 @@ namespace {
 struct RowSpec {
     const char *rank, *name, *points;
 };
-constexpr RowSpec Rows[3] = {{"Label2", "Label1", "Label3"}, {"Label5", "Label4", "Label6"}, {"Label8", "Label7", "Label9"}};
+constexpr RowSpec Rows[RankingRows] = {{"Label2", "Label1", "Label3"}, {"Label5", "Label4", "Label6"}, {"Label8", "Label7", "Label9"}};
 
 QLabel* text(QWidget* parent, const char* name, QRect place, const QFont& font, Qt::Alignment align)
 {
@@ -39,7 +39,7 @@ TForm6::TForm6(Game& game, QWidget* parent)
     Shape1_->setObjectName(QStringLiteral("Shape1"));
     Shape1_->setStyleSheet(QStringLiteral("background: #ff0000; border: 1px solid black;"));
     Shape1_->setGeometry(6, 6, 309, 27);
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < RankingRows; ++k) {
         const int top = 8 + 40 * k;
         text(this, Rows[k].rank, QRect(8, top, 30, 23), courier(20, true), Qt::AlignLeft)->setText(QStringLiteral("%1.").arg(k + 1));
         names_[std::size_t(k)] = text(this, Rows[k].name, QRect(40, top, 193, 23), courier(20, true), Qt::AlignLeft);
@@ -63,7 +63,7 @@ TForm6::TForm6(Game& game, QWidget* parent)
 void TForm6::sync()
 {
     const RankingForm& f = game_.form6();
-    for (std::size_t k = 0; k < 3; ++k) {
+    for (std::size_t k = 0; k < names_.size(); ++k) {
         names_[k]->setText(f.rows[k].name);
         points_[k]->setText(f.rows[k].points);
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/GameState.h"
 #include "view/FixedDialog.h"
 #include <array>
 #include <functional>
@@ -22,8 +23,8 @@ public:
 private:
     Game& game_;
     QWidget* Shape1_ = nullptr;
-    std::array<QLabel*, 3> names_{};
-    std::array<QLabel*, 3> points_{};
+    std::array<QLabel*, RankingRows> names_{};
+    std::array<QLabel*, RankingRows> points_{};
     QLabel* Label10_ = nullptr;
     QLabel* Label11_ = nullptr;
     QPushButton* SpeedButton1_ = nullptr;

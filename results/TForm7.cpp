@@ -19,7 +19,7 @@ constexpr QSize Client{267, 295};
 // The answer's strip under "what comes next", shown only where the dialog must cover the board.
 constexpr QRect AnswerStrip{8, 258, 249, 34};
 constexpr QPoint JatkaAt{96, 262};
-constexpr RowSpec Rows[3] = {{"Label1", "Label2", 8, 136}, {"Label3", "Label5", 8, 168}, {"Label33", "Label4", 8, 200}};
+constexpr RowSpec Rows[PlayerCount] = {{"Label1", "Label2", 8, 136}, {"Label3", "Label5", 8, 168}, {"Label33", "Label4", 8, 200}};
 
 QLabel* wrapped(QWidget* parent, const char* name, QRect place, const QFont& font)
 {
@@ -41,7 +41,7 @@ TForm7::TForm7(QWidget* parent, const std::function<void()>& created)
     paint(Label8_, colour::Navy, colour::White);
     Label8_->setMargin(2);
     makeLabel(this, "Label6", QRect(8, 117, 160, 16), courier(11), Qt::AlignLeft)->setText(QStringLiteral("Kokonaispisteet:"));
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < PlayerCount; ++k) {
         const RowSpec& r = Rows[k];
         names_[std::size_t(k)] = makeLabel(this, r.name, QRect(r.left, r.top, 170, 20), courier(20, true), Qt::AlignLeft | Qt::AlignVCenter);
         totals_[std::size_t(k)] = makeLabel(this, r.total, QRect(r.left + 170, r.top, 80, 20), courier(20, true), Qt::AlignRight | Qt::AlignVCenter);
@@ -76,7 +76,7 @@ void TForm7::fill(const ResultForm& form)
     show(Label34_, form.Label34, courier(11));
     show(answer_, form.answer, courier(11, true));
     showAnswer(false);
-    for (std::size_t k = 0; k < 3; ++k) {
+    for (std::size_t k = 0; k < names_.size(); ++k) {
         show(names_[k], form.rows[k].name, courier(20, true));
         show(totals_[k], form.rows[k].total, courier(20, true));
     }

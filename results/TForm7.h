@@ -1,4 +1,5 @@
 #pragma once
+#include "game/GameState.h"
 #include "view/FixedDialog.h"
 #include <array>
 #include <functional>
@@ -29,8 +30,8 @@ private:
     QLabel* Label9_ = nullptr;
     QLabel* Label8_ = nullptr;
     QLabel* Label34_ = nullptr;
-    std::array<QLabel*, 3> names_{};
-    std::array<QLabel*, 3> totals_{};
+    std::array<QLabel*, PlayerCount> names_{};
+    std::array<QLabel*, PlayerCount> totals_{};
 };
 
 } // namespace kp

@@ -157,12 +157,12 @@ void Game::singlegameover()
 void Game::enterRanking(const QString& name, int points)
 {
     int row = 0;
-    if (points > s.rankpoints[3])
-        row = points > s.rankpoints[2] ? (points > s.rankpoints[1] ? 1 : 2) : 3;
+    for (int k = RankingRows; k >= 1 && points > s.rankpoints[k]; --k)
+        row = k;
     s.rankmark = row;
     if (row == 0)
         return;
-    for (int k = 3; k > row; --k) {
+    for (int k = RankingRows; k > row; --k) {
         s.rankname[k] = s.rankname[k - 1];
         s.rankpoints[k] = s.rankpoints[k - 1];
     }
@@ -180,7 +180,7 @@ void Game::rankingDialogCreated()
 
 void Game::fillRanking()
 {
-    for (int i = 1; i <= PlayerCount; ++i)
+    for (int i = 1; i <= RankingRows; ++i)
         form6_.rows[std::size_t(i - 1)] = {s.rankname[i], QString::number(s.rankpoints[i])};
     form6_.Shape1Visible = s.rankmark != 0;
     form6_.Shape1Top = s.rankmark * 40 - 34;
@@ -202,7 +202,7 @@ void Game::SpeedButton1Click()
     requests_.push(RequestKind::Question, QStringLiteral("Haluatko varmasti tyhjentää ennätykset?"), [this](bool yes) {
         if (!yes)
             return;
-        for (int i = 1; i <= PlayerCount; ++i) {
+        for (int i = 1; i <= RankingRows; ++i) {
             s.rankname[i].clear();
             s.rankpoints[i] = 0;
             form6_.rows[std::size_t(i - 1)] = {QString(), QStringLiteral("0")};

@@ -19,8 +19,8 @@ enum class Kind { Text, Number, Flag, Date };
 
 // Everything the store holds, gathered so that one table can describe each value.
 struct Values {
-    PerPlayer<QString> rankname;
-    PerPlayer<int> rankpoints{};
+    PerRankingRow<QString> rankname;
+    PerRankingRow<int> rankpoints{};
     int days = SettingsStore::CountdownDays;
     QDate lastday;
     StoredSettings settings;
@@ -44,7 +44,7 @@ const std::vector<Key>& keys()
 {
     static const std::vector<Key> table = [] {
         std::vector<Key> t;
-        for (int i = 1; i <= PlayerCount; ++i) {
+        for (int i = 1; i <= RankingRows; ++i) {
             t.push_back({u"RN%1"_s.arg(i), Kind::Text, true, u"-"_s, [i](const Values& v) { return QVariant(v.rankname[i]); },
                          [i](Values& v, const QVariant& x) { v.rankname[i] = x.toString(); }});
             t.push_back({u"RP%1"_s.arg(i), Kind::Number, true, 0, [i](const Values& v) { return QVariant(v.rankpoints[i]); },

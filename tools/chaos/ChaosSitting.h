@@ -29,8 +29,8 @@ protected:
 private:
     // What the store must hold after a close: the ranking, the settings and the countdown.
     struct Held {
-        PerPlayer<QString> names;
-        PerPlayer<int> points{};
+        PerRankingRow<QString> names;
+        PerRankingRow<int> points{};
         bool sounds = false, fast = false;
         int daysleft = 0;
         bool finalday = false;
