@@ -30,10 +30,10 @@ export QT_LOGGING_RULES=${QT_LOGGING_RULES:-default.warning=false}
 max_len=1024
 
 status=0
-for spec in "${targets[@]}"; do
-  t=${spec%%=*}
+for choice in "${targets[@]}"; do
+  t=${choice%%=*}
   runs=-1
-  [ "$spec" = "$t" ] || runs=${spec#*=}
+  [ "$choice" = "$t" ] || runs=${choice#*=}
   corpus=$root/build-fuzz/corpus/$t
   mkdir -p "$corpus"
   log=build-fuzz/fuzz-$t.log

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 // Only regular files are read, links followed; anything else is refused with the message of a
 // file that cannot be read, and its reason.
-TEST(SpecialFiles, onlyRegularFilesAreReadAndEverythingElseIsRefusedWithItsReason)
+TEST(NonRegularFiles, onlyRegularFilesAreReadAndEverythingElseIsRefusedWithItsReason)
 {
     QTemporaryDir dir;
     const auto at = [&dir](const char* name) { return dir.filePath(QString::fromUtf8(name)); };
@@ -44,7 +44,7 @@ TEST(SpecialFiles, onlyRegularFilesAreReadAndEverythingElseIsRefusedWithItsReaso
     }
 }
 
-TEST(SpecialFiles, aTopicListInUtf8IsNamedAsSuch)
+TEST(NonRegularFiles, aTopicListInUtf8IsNamedAsSuch)
 {
     QTemporaryDir dir;
     QFile f(dir.filePath(u"Aiheet.txt"_s));
@@ -61,7 +61,7 @@ TEST(SpecialFiles, aTopicListInUtf8IsNamedAsSuch)
 }
 
 // A FIFO as the topic list or as a puzzle file is told and the game goes on.
-TEST(SpecialFiles, theGameRefusesAFifoAsTopicListOrPuzzleFileAndGoesOn)
+TEST(NonRegularFiles, theGameRefusesAFifoAsTopicListOrPuzzleFileAndGoesOn)
 {
     for (const QString& file : {u"Aiheet.txt"_s, u"Tehtavat/Eläimet.txt"_s}) {
         SCOPED_TRACE(file.toStdString());
