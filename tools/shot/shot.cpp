@@ -1,10 +1,11 @@
 // Screenshots of the game in a few states, for looking at what it draws:
-//   kiepura-shot [--screen] <out.png> start|newgame|topics|layout|spin|walk|move|expiry|result|result4|rules [topic]
+//   kiepura-shot [--screen] <out.png> start|newgame|topics|layout|spin|walk|move|expiry|walkexpiry|result|result4|rules [topic]
 // "newgame" shows the new-game dialog, with a topic "1 Tehtävä" and that topic chosen; "topics"
 // shows it with "1 Tehtävä" chosen and the topic list open. "layout", "spin", "walk" and "move" start a game of three human players through the
 // real new-game dialog: a whole game, or with a topic a single puzzle of that topic. "walk" then
 // spins until the wheel stops on a number and calls a consonant of the answer, "move" waits until
-// the walk has ended and the move timer runs. "result" has the first player solve at once, typing
+// the walk has ended and the move timer runs, "walkexpiry" until the move timer has run out after
+// the walk and the turn has passed. "result" has the first player solve at once, typing
 // the answer into the solve dialog, and shows the main window with the result dialog where it was
 // placed; "result4" does the same on the first puzzle whose tiles fill all four rows of the board,
 // starting again until one comes (a topic rich in long answers, such as "Sananlaskut", finds one
@@ -247,6 +248,15 @@ bool shootGame(kp::GameWindows& w, const QString& out, const QString& scene, con
     } else if (scene == u"expiry") { // the move timer runs out: the stage says so
         spinToNumber(w);
         wait(5600);
+    } else if (scene == u"walkexpiry") { // the walk ends, no next move is made: the stage says so
+        callConsonant(w);
+        w.form1().sync();
+        while (g.timer(kp::TimerId::Timer2).enabled())
+            wait(50);
+        const int mover = g.state().player;
+        for (int k = 0; k < 200 && g.state().player == mover; ++k)
+            wait(50);
+        wait(300);
     } else if (scene == u"walk" || scene == u"move") {
         callConsonant(w);
         w.form1().sync();
@@ -262,7 +272,7 @@ int main(int argc, char* argv[])
     wholeScreen = argc > 1 && argv[1] == std::string_view("--screen");
     if (argc < 3 + int(wholeScreen)) {
         std::fprintf(stderr, "Käyttö: kiepura-shot [--screen] <kuva.png> "
-                             "start|newgame|topics|layout|spin|walk|move|expiry|result|result4|rules [aihe]\n");
+                             "start|newgame|topics|layout|spin|walk|move|expiry|walkexpiry|result|result4|rules [aihe]\n");
         return 2;
     }
     if (wholeScreen)
