@@ -1,5 +1,6 @@
 #include "game/GameWindows.h"
 #include "game/TForm1.h"
+#include "puzzles/TextFile.h"
 #include "shell/ComfortSettings.h"
 #include "shell/GameIcon.h"
 #include "support/Fixtures.h"
@@ -197,6 +198,28 @@ TEST(View, theMenuHasEveryItemInOrder)
     EXPECT_EQ(captions.join(u'|'), QStringLiteral("&Peli|&Uusi...|&Ranking lista...|&Asetukset|>&Nopeat tietokoneet|>&Äänet*|"
                                                   ">&Kiireetön peli|>K&oko|>>&Sovita näyttöön*|>>&100 %|>>15&0 %|>>&200 %|"
                                                   "&Lisää tehtävä...|-|L&opeta|&Ohje|&Säännöt...|-|&Kuurasoft internet...|-|&Tietoja..."));
+}
+
+// The rules tell of every setting the "Asetukset" menu offers, under its caption in quotes.
+TEST(View, theRulesNameEverySettingOfTheMenu)
+{
+    Window w;
+    const TextRead rules = readTextLines(QStringLiteral(KIEPURA_SOURCE_DATA "/säännöt.txt"));
+    ASSERT_TRUE(rules.ok) << rules.error.toStdString();
+    const QString text = rules.lines.join(u' ');
+    auto* settings = w.form.menuBar()->findChild<QMenu*>(QStringLiteral("Asetukset1"));
+    ASSERT_NE(settings, nullptr);
+    QStringList captions;
+    for (QAction* a : settings->actions()) {
+        captions << a->text();
+        if (a->menu() && !a->menu()->actions().isEmpty())
+            captions << a->menu()->actions().first()->text(); // "Sovita näyttöön", the one not a number
+    }
+    EXPECT_TRUE(captions.contains(QStringLiteral("&Kiireetön peli")));
+    for (QString caption : captions) {
+        caption.remove(u'&');
+        EXPECT_TRUE(text.contains(u'"' + caption + u'"')) << caption.toStdString();
+    }
 }
 
 TEST(View, theSixDialogsFollowTheMainWindowWithTheirCaptionsAndSizes)
