@@ -1,6 +1,7 @@
 #include "results/TForm6.h"
 #include "game/Colours.h"
 #include "game/Game.h"
+#include "view/TextFit.h"
 #include "view/Widgets.h"
 #include <QPushButton>
 
@@ -66,6 +67,7 @@ void TForm6::sync()
     for (std::size_t k = 0; k < names_.size(); ++k) {
         names_[k]->setText(f.rows[k].name);
         points_[k]->setText(f.rows[k].points);
+        fitLabel(*points_[k], courier(20, true)); // a six-digit total is narrowed into its box
     }
     Shape1_->setVisible(f.Shape1Visible);
     Shape1_->move(6, f.Shape1Top);

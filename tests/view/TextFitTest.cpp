@@ -1,3 +1,5 @@
+#include "game/GameWindows.h"
+#include "host/GameRig.h"
 #include "puzzles/Records.h"
 #include "puzzles/TextFile.h"
 #include "stage/Board.h"
@@ -5,6 +7,8 @@
 #include "view/TextFit.h"
 #include "view/Widgets.h"
 #include <QImage>
+#include <QLineEdit>
+#include <QStyle>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -98,6 +102,51 @@ TEST(Banner, everyTopicLiesInsideTheBlueAtScaleOneAndTwo)
             const auto [inside, outside] = differences(empty, boardPicture(topic, dpr), blue);
             EXPECT_GT(inside, 0) << qPrintable(topic) << " at " << dpr;
             EXPECT_EQ(outside, 0) << qPrintable(topic) << " at " << dpr;
+        }
+    }
+}
+
+// A name of as many of the widest capitals as a name field takes is shown whole wherever the game
+// shows names: in its field of the new-game dialog, in the scoreboard and in the ranking list,
+// beside the most points a ranking row shows.
+TEST(TextFit, theLongestNamesAreShownWholeInTheirFieldsTheScoreboardAndTheRanking)
+{
+    for (const QChar widest : {u'W', u'M', u'Ä', u'@'}) {
+        const QString name(NewGameForm::NameLength, widest);
+        GameWindows windows;
+        windows.dialogs();
+        Game& g = windows.game();
+        GameRig rig(g);
+        for (int p = 1; p <= PlayerCount; ++p) {
+            rig.form1().names[p].caption = name;
+            rig.state().rankname[p] = name;
+            rig.state().rankpoints[p] = 999990;
+        }
+        g.Enntykset1Click();
+        windows.form1().sync();
+        auto* ranking = windows.form1().findChild<TForm6*>(QStringLiteral("Form6"));
+        ASSERT_NE(ranking, nullptr);
+        ranking->sync();
+        QList<QLabel*> shown;
+        for (const char* label : {"Label1", "Label2", "Label3"})
+            shown << windows.form1().centralWidget()->findChild<QLabel*>(QString::fromLatin1(label));
+        for (const char* label : {"Label1", "Label3", "Label4", "Label6", "Label7", "Label9"})
+            shown << ranking->findChild<QLabel*>(QString::fromLatin1(label));
+        for (const QLabel* l : shown) {
+            ASSERT_NE(l, nullptr);
+            EXPECT_FALSE(l->text().isEmpty()) << l->objectName().toStdString();
+            EXPECT_TRUE(showsWhole(*l)) << l->objectName().toStdString() << ": " << l->text().toStdString();
+        }
+        auto* newGame = windows.form1().findChild<QWidget*>(QStringLiteral("Form3"));
+        ASSERT_NE(newGame, nullptr);
+        for (const char* field : {"Edit1", "Edit2", "Edit3"}) {
+            auto* edit = newGame->findChild<QLineEdit*>(QString::fromLatin1(field));
+            ASSERT_NE(edit, nullptr) << field;
+            edit->setText(name + name);
+            EXPECT_EQ(edit->text(), name) << "the field takes " << NewGameForm::NameLength << " characters";
+            const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+            const qreal room = edit->contentsRect().width() - 2 * frame - 4; // the line edit's own margin of 2
+            EXPECT_LE(textWidth(edit->font(), name), room) << field << ": " << name.toStdString();
         }
     }
 }
