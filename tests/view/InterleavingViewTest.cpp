@@ -7,6 +7,7 @@
 #include "support/Play.h"
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -279,4 +280,52 @@ TEST(MessagesWindows, aMessageStandsAboveTheAboutWindowAndEscClosesIt)
     settle();
     EXPECT_TRUE(shownMessages().isEmpty());
     EXPECT_FALSE(w.g().modal()) << "the answer reached the game";
+}
+
+// "Luovuta", clicked or pressed as Esc, at the first second of the bonus countdown or at its last:
+// the count on the screen goes down to 0 and never below, and the answer is told.
+TEST(BonusWindows, aGiveUpShowsTheCountAtZeroAndNeverBelow)
+{
+    const struct {
+        int ticksBefore; // seconds counted before giving up
+        bool escape;
+    } cases[] = {{0, false}, {29, true}, {29, false}};
+    for (const auto& c : cases) {
+        const Store store{QByteArray()};
+        Windows w;
+        w.bonusRound();
+        w.g().FormKeyPress(QStringLiteral("u"));
+        w.windows->form1().sync();
+        QDialog* solve = shown("Form2");
+        ASSERT_NE(solve, nullptr);
+        const QLabel* count = solve->findChild<QLabel*>(QStringLiteral("Label1"));
+        ASSERT_NE(count, nullptr);
+        QStringList seen{count->text()};
+        for (int k = 0; k < c.ticksBefore; ++k) {
+            w.fire(TimerId::aika);
+            seen << count->text();
+        }
+        if (c.escape)
+            QTest::keyClick(solve, Qt::Key_Escape);
+        else
+            QTest::mouseClick(solve->findChild<QPushButton*>(QStringLiteral("BitBtn2")), Qt::LeftButton);
+        settle();
+        for (int k = 0; k < 5 && w.g().timer(TimerId::aika).enabled(); ++k) {
+            w.fire(TimerId::aika);
+            seen << count->text();
+        }
+        EXPECT_FALSE(w.g().timer(TimerId::aika).enabled()) << "the round ended at the next tick";
+        EXPECT_EQ(seen.first(), QStringLiteral("30"));
+        EXPECT_EQ(seen.last(), QStringLiteral("0")) << seen.join(u' ').toStdString();
+        for (const QString& shownCount : seen) {
+            bool number = false;
+            EXPECT_GE(shownCount.toInt(&number), 0) << seen.join(u' ').toStdString();
+            EXPECT_TRUE(number) << shownCount.toStdString();
+        }
+        ASSERT_EQ(shownMessages().size(), 1);
+        EXPECT_EQ(shownMessages()[0]->text(), QStringLiteral("Se olisi ollut KISSA"));
+        shownMessages()[0]->accept();
+        settle();
+        w.windows->form1().close();
+    }
 }
