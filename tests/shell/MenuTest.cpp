@@ -1,5 +1,6 @@
 #include "support/Fixtures.h"
 #include "host/GameRig.h"
+#include "support/Play.h"
 #include <gtest/gtest.h>
 
 using namespace kp;
@@ -72,4 +73,34 @@ TEST(Menu, lopetaAsksOnlyDuringAGame)
     playing.host.yes = true;
     h.Lopeta1Click();
     EXPECT_TRUE(h.form1().quitRequested);
+}
+
+// Once the game is over, "Lopeta" ends at once: after a single puzzle's answer and after a whole
+// game of computers has run to its end.
+TEST(Menu, lopetaAsksNothingOnceTheGameIsOver)
+{
+    const std::function<void(TableFixture&)> ends[] = {
+        [](TableFixture& t) {
+            t.host.onNewGame = [](NewGameForm& f) {
+                f.RadioGroup4 = 1; // "1 Tehtävä"
+                for (auto& p : f.players)
+                    p.computer = false;
+            };
+            t.game().Uusi1Click();
+            Play{t.host}.solve(QStringLiteral("KISSA JA KOIRA"));
+        },
+        [](TableFixture& t) {
+            t.start({true, true, true});
+            for (int tick = 0; tick < 100000 && t.host.step(); ++tick) {
+            }
+        },
+    };
+    for (const auto& end : ends) {
+        TableFixture t({kissaJaKoira()});
+        end(t);
+        ASSERT_EQ(t.host.results.size(), 1u) << "the game was played to its result";
+        t.game().Lopeta1Click();
+        EXPECT_TRUE(t.host.questions.isEmpty());
+        EXPECT_TRUE(t.game().form1().quitRequested);
+    }
 }
