@@ -4,9 +4,12 @@
 #include "view/DialogRunner.h"
 #include "host/GameRig.h"
 #include "host/ScriptedHost.h"
+#include "shell/ComfortSettings.h"
 #include "support/Play.h"
 #include <QApplication>
 #include <QDialog>
+#include <QAbstractButton>
+#include <QWindow>
 #include <QLabel>
 #include <QDir>
 #include <QFile>
@@ -327,5 +330,48 @@ TEST(BonusWindows, aGiveUpShowsTheCountAtZeroAndNeverBelow)
         shownMessages()[0]->accept();
         settle();
         w.windows->form1().close();
+    }
+}
+
+// "Lopeta" during a game asks "Peli on kesken. Lopetetaanko?" with "Kyllä" and "Ei": "Ei" keeps
+// the game, "Kyllä" ends it. The close box ends a game at once, with no question, and keeps the
+// settings as every close does.
+TEST(QuitWindows, lopetaAsksKyllaOrEiAndTheCloseBoxEndsAtOnce)
+{
+    for (const bool closeBox : {false, true}) {
+        const Store store{QByteArray()};
+        Windows w;
+        w.g().Uusi1Click();
+        settle();
+        ASSERT_NE(shown("Form3"), nullptr);
+        shown("Form3")->accept();
+        settle();
+        ASSERT_EQ(w.g().state().player, 1);
+        w.windows->form1().findChild<QAction*>(QStringLiteral("Kiireeton1"))->trigger();
+        settle();
+        if (closeBox) {
+            w.windows->form1().windowHandle()->close();
+            settle();
+            EXPECT_TRUE(shownMessages().isEmpty());
+            EXPECT_FALSE(w.windows->form1().isVisible());
+            EXPECT_TRUE(readComfort(storePath()).unhurried) << "the settings were kept";
+            continue;
+        }
+        for (const bool yes : {false, true}) {
+            w.windows->form1().findChild<QAction*>(QStringLiteral("Lopeta1"))->trigger();
+            settle();
+            ASSERT_EQ(shownMessages().size(), 1);
+            QMessageBox* box = shownMessages()[0];
+            EXPECT_EQ(box->text(), QStringLiteral("Peli on kesken. Lopetetaanko?"));
+            QStringList captions;
+            for (const QAbstractButton* b : box->buttons())
+                captions << b->text();
+            captions.sort();
+            EXPECT_EQ(captions, (QStringList{QStringLiteral("Ei"), QStringLiteral("Kyllä")}));
+            QTest::mouseClick(box->button(yes ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+            settle();
+            EXPECT_EQ(w.windows->form1().isVisible(), !yes);
+        }
+        EXPECT_TRUE(readComfort(storePath()).unhurried) << "the settings were kept";
     }
 }
