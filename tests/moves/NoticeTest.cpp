@@ -50,8 +50,8 @@ TEST(Notice, everyKindOfExpirySaysTheTimeRanOut)
     }
 }
 
-// "OHI" and "ROSVO" stand on the stage as the turn passes, and the computer's move that
-// follows does not wipe them.
+// "OHI" and "ROSVO" stand on the stage as the turn passes, for as long as an expiry's notice,
+// and the computer's move that follows does not wipe them.
 TEST(Notice, ohiAndRosvoAreShownAsTheTurnPasses)
 {
     for (const char* segment : {"OHI", "ROSVO"}) {
@@ -66,10 +66,13 @@ TEST(Notice, ohiAndRosvoAreShownAsTheTurnPasses)
             if (g.wheel().landed() != QLatin1StringView(segment))
                 continue;
             landed = true;
+            const qint64 at = t.host.now;
             EXPECT_EQ(g.form1().notice, QLatin1StringView(segment));
             EXPECT_EQ(g.state().player, 2);
             t.host.thinkOut();
             EXPECT_EQ(g.form1().notice, QLatin1StringView(segment)) << "not wiped by the next move";
+            noticeStands(t.host);
+            EXPECT_GE(t.host.now - at, NoticeMs) << segment << " stood long enough to be read";
         }
         EXPECT_TRUE(landed) << segment;
     }
