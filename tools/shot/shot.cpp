@@ -1,5 +1,5 @@
 // Screenshots of the game in a few states, for looking at what it draws:
-//   kiepura-shot [--screen] <out.png> start|newgame|topics|layout|spin|walk|move|expiry|walkexpiry|result|result4|rules [topic]
+//   kiepura-shot [--screen] <out.png> start|newgame|topics|layout|spin|walk|move|expiry|walkexpiry|result|result4|rules|editor [topic]
 // "newgame" shows the new-game dialog, with a topic "1 Tehtävä" and that topic chosen; "topics"
 // shows it with "1 Tehtävä" chosen and the topic list open. "layout", "spin", "walk" and "move" start a game of three human players through the
 // real new-game dialog: a whole game, or with a topic a single puzzle of that topic. "walk" then
@@ -10,7 +10,7 @@
 // placed; "result4" does the same on the first puzzle whose tiles fill all four rows of the board,
 // starting again until one comes (a topic rich in long answers, such as "Sananlaskut", finds one
 // soon). "rules" chooses "Säännöt..." and shows the rules window of the game where the desktop
-// cannot open the rules itself. The picture is written where the path says, relative to the
+// cannot open the rules itself; "editor" chooses "Lisää tehtävä..." and shows the puzzle editor. The picture is written where the path says, relative to the
 // folder the tool was started in; a picture that cannot be written ends the tool with status 1.
 // With "--screen" (the first argument) the game takes the scale it takes when started ("Koko", by
 // default fitted to the screen) and every picture is the whole screen, with the window manager's
@@ -21,6 +21,7 @@
 #include "shell/DataFolder.h"
 #include "shell/StartScale.h"
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -184,6 +185,15 @@ bool shootRules(kp::GameWindows& w, const QString& out)
     return save(picture(rules ? rules : &w.form1()), out);
 }
 
+// "Lisää tehtävä..." opens the puzzle editor beside the game.
+bool shootEditor(kp::GameWindows& w, const QString& out)
+{
+    w.form1().findChild<QAction*>(QStringLiteral("Listehtv1"))->trigger();
+    wait(600);
+    QWidget* editor = shownWindow("Form4");
+    return save(picture(editor ? editor : &w.form1()), out);
+}
+
 // Whether the puzzle's tiles stand in all four rows of the board.
 bool fillsFourRows(kp::Game& g)
 {
@@ -272,7 +282,7 @@ int main(int argc, char* argv[])
     wholeScreen = argc > 1 && argv[1] == std::string_view("--screen");
     if (argc < 3 + int(wholeScreen)) {
         std::fprintf(stderr, "Käyttö: kiepura-shot [--screen] <kuva.png> "
-                             "start|newgame|topics|layout|spin|walk|move|expiry|walkexpiry|result|result4|rules [aihe]\n");
+                             "start|newgame|topics|layout|spin|walk|move|expiry|walkexpiry|result|result4|rules|editor [aihe]\n");
         return 2;
     }
     if (wholeScreen)
@@ -297,6 +307,8 @@ int main(int argc, char* argv[])
         saved = shootResult(w, out, scene == u"result4", topic);
     else if (scene == u"rules")
         saved = shootRules(w, out);
+    else if (scene == u"editor")
+        saved = shootEditor(w, out);
     else
         saved = shootGame(w, out, scene, topic);
     return saved ? 0 : 1;
