@@ -1,6 +1,7 @@
 #include "puzzles/TForm4.h"
 #include "game/Colours.h"
 #include "puzzles/PuzzleEditor.h"
+#include "shell/WindowScale.h"
 #include "stage/Board.h"
 #include "stage/BoardView.h"
 #include "view/ListFit.h"
@@ -39,7 +40,7 @@ protected:
 
 namespace {
 // The dialog's own fields keep their places; the preview stands to their right.
-constexpr QSize ClientSize{573, 340};
+constexpr QSize ClientSize = WindowScale::Editor; // the fitted scale makes room for it
 constexpr QPoint ScreenPlace{211, 143};
 constexpr QRect PreviewRect{293, 44, 270, 135};
 constexpr int RowTops[4] = {44, 76, 108, 140};

@@ -1,5 +1,6 @@
 #pragma once
 #include <QSize>
+#include <algorithm>
 
 namespace kp {
 
@@ -9,13 +10,18 @@ struct WindowScale {
     static constexpr double Step = 0.25;
     // The main window with its menu bar, in logical pixels.
     static constexpr QSize MainWindow{561, 421};
+    // The puzzle editor "Lisää tehtävä", the one window wider than the main window.
+    static constexpr QSize Editor{573, 340};
+    // Each of the game's windows must fit the screen by itself at the scale of them all.
+    static constexpr QSize EveryWindow{std::max(MainWindow.width(), Editor.width()),
+                                       std::max(MainWindow.height(), Editor.height())};
     // The window manager's title bar and borders, which do not grow with the game's scale. The
     // frame is unknown before the window is shown, so a generous allowance stands in for it.
     static constexpr QSize FrameAllowance{16, 48};
 
     // The largest scale 1.0, 1.25, 1.5 ... at which `window` plus `frame` fits `available`;
     // 1.0 when even that does not fit.
-    static double fitted(QSize available, QSize window = MainWindow, QSize frame = FrameAllowance);
+    static double fitted(QSize available, QSize window = EveryWindow, QSize frame = FrameAllowance);
     // The scale of a "Koko" choice: 0 fits the screen, any other value is a percentage.
     static double chosen(int size, QSize available);
 };

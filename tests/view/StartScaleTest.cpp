@@ -1,5 +1,6 @@
 // The game as it starts on a screen of a given size: the scale it takes, the main window within
-// the screen at that scale, every dialog drawn at it, and the result dialog clear of the answer.
+// the screen at that scale, every dialog drawn at it, the result dialog clear of the answer and
+// the puzzle editor whole on the screen.
 // Each case makes its own application object on an offscreen screen of that size, as the game
 // does at start-up.
 #include "game/GameWindows.h"
@@ -7,6 +8,7 @@
 #include "shell/StartScale.h"
 #include "shell/WindowScale.h"
 #include "support/Fixtures.h"
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -71,7 +73,8 @@ void solveAtOnce(GameWindows& w)
 
 // On the screens people have, "Sovita näyttöön" takes the largest scale at which the whole window
 // fits; a chosen size is taken as it is; a QT_SCALE_FACTOR from the environment wins over both.
-// Every window is drawn at that scale, and the result dialog leaves the answer's letters readable.
+// Every window is drawn at that scale; the result dialog leaves the answer's letters readable, and
+// the puzzle editor, the widest window, is whole on the screen.
 TEST(StartScale, theGameStartsAtTheScaleForItsScreenAndItsDialogsFollow)
 {
     const struct {
@@ -81,7 +84,7 @@ TEST(StartScale, theGameStartsAtTheScaleForItsScreenAndItsDialogsFollow)
         double scale;
     } cases[] = {
         {{1024, 768}, 0, nullptr, 1.5},
-        {{1280, 1024}, 0, nullptr, 2.25},
+        {{1280, 1024}, 0, nullptr, 2.0}, // at 2.25 the puzzle editor would be wider than the screen
         {{1920, 1080}, 0, nullptr, 2.25},
         {{1024, 768}, 100, nullptr, 1.0},
         {{1920, 1080}, 150, nullptr, 1.5},
@@ -139,6 +142,15 @@ TEST(StartScale, theGameStartsAtTheScaleForItsScreenAndItsDialogsFollow)
         }
         qobject_cast<QDialog*>(result)->accept();
         settle();
+
+        w.form1().findChild<QAction*>(QStringLiteral("Listehtv1"))->trigger();
+        settle([] { return shownWindow("Form4") != nullptr; });
+        settle(); // placed again by its frame
+        QWidget* editor = shownWindow("Form4");
+        ASSERT_NE(editor, nullptr) << what;
+        EXPECT_EQ(editor->windowHandle()->devicePixelRatio(), c.scale) << what;
+        EXPECT_TRUE(editor->screen()->availableGeometry().contains(editor->frameGeometry()))
+            << what << ": the editor, the widest window, is whole on the screen";
         w.form1().close();
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");

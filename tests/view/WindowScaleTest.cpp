@@ -4,7 +4,8 @@
 using namespace kp;
 
 // The fitted scale is the largest step of 0.25 from 1.0 at which the whole main window with its
-// frame fits the screen's free area; a screen too small for even 1.0 gets 1.0.
+// frame fits the screen's free area, and the puzzle editor, a little wider, as well; a screen too
+// small for even 1.0 gets 1.0.
 TEST(WindowScale, theLargestStepAtWhichTheWholeWindowFitsTheScreen)
 {
     const struct {
@@ -13,7 +14,7 @@ TEST(WindowScale, theLargestStepAtWhichTheWholeWindowFitsTheScreen)
     } cases[] = {
         {{1024, 768}, 1.5},   // 858 x 680 with the frame; at 1.75 it would be 785 high
         {{1024, 728}, 1.5},   // the same screen with a panel
-        {{1280, 1024}, 2.25}, // 1279 x 996; at 2.5 it would be 1419 wide
+        {{1280, 1024}, 2.0},  // the main window would fit at 2.25 (1279 x 996), the editor not (1306 wide)
         {{1280, 994}, 2.0},   // with a panel the last step no longer fits
         {{1920, 1080}, 2.25}, // 1279 x 996; at 2.5 it would be 1101 high
         {{1920, 1200}, 2.5},
@@ -25,8 +26,10 @@ TEST(WindowScale, theLargestStepAtWhichTheWholeWindowFitsTheScreen)
         EXPECT_EQ(scale, c.scale) << c.available.width() << "x" << c.available.height();
         const QSize frame = WindowScale::FrameAllowance;
         if (scale > 1.0) {
-            EXPECT_LE(WindowScale::MainWindow.width() * scale + frame.width(), c.available.width());
-            EXPECT_LE(WindowScale::MainWindow.height() * scale + frame.height(), c.available.height());
+            for (const QSize window : {WindowScale::MainWindow, WindowScale::Editor}) {
+                EXPECT_LE(window.width() * scale + frame.width(), c.available.width());
+                EXPECT_LE(window.height() * scale + frame.height(), c.available.height());
+            }
         }
     }
 }
