@@ -1,6 +1,7 @@
 #include "shell/RulesViewer.h"
 #include "game/Colours.h"
 #include "puzzles/TextFile.h"
+#include "shell/WindowScale.h"
 #include "view/Placement.h"
 #include "view/Widgets.h"
 #include <QDesktopServices>
@@ -8,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QtMath>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -30,12 +33,24 @@ QString utf8Copy(const QString& file, const QString& text)
     return copy.fileName();
 }
 
+// The window's size, no larger than the screen's free area leaves room for with the window
+// manager's frame: at a large scale the usual size would run off the screen.
+QSize sizeOnScreen(const QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return WindowSize;
+    const qreal dpr = window->devicePixelRatioF();
+    const QSize frame(qCeil(WindowScale::FrameAllowance.width() / dpr), qCeil(WindowScale::FrameAllowance.height() / dpr));
+    return WindowSize.boundedTo(screen->availableGeometry().size() - frame);
+}
+
 QDialog* makeWindow(QWidget* parent)
 {
     auto* window = new QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window->setObjectName(QStringLiteral("Rules"));
     window->setWindowTitle(QStringLiteral("Säännöt"));
-    window->resize(WindowSize);
+    window->resize(sizeOnScreen(window));
     paint(window, colour::Green, colour::White);
     auto* text = new QPlainTextEdit(window);
     text->setObjectName(QStringLiteral("RulesText"));

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -53,6 +54,14 @@ TEST(RulesViewer, theDesktopGetsAUtf8CopyAndWithoutAnOpenerTheGameShowsTheRules)
         EXPECT_TRUE(QFontInfo(text->font()).fixedPitch());
         EXPECT_EQ(text->toPlainText(), Rules.join(u'\n'));
         EXPECT_EQ(text->palette().color(QPalette::Base), QColor(0x008000));
+        // Its usual size where the screen has room for it (800 x 600 at scale 1), within the screen
+        // at any scale.
+        const QRect screen = viewer.window()->screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(viewer.window()->frameGeometry()));
+        if (viewer.window()->devicePixelRatioF() == 1.0) {
+            EXPECT_EQ(viewer.window()->size(), QSize(620, 480));
+        }
+        EXPECT_LE(viewer.window()->height() + 48 / viewer.window()->devicePixelRatioF(), screen.height());
     }
 }
 
