@@ -1,4 +1,5 @@
 #include "game/GameWindows.h"
+#include "game/Colours.h"
 #include "host/GameRig.h"
 #include "puzzles/Records.h"
 #include "puzzles/TextFile.h"
@@ -148,5 +149,32 @@ TEST(TextFit, theLongestNamesAreShownWholeInTheirFieldsTheScoreboardAndTheRankin
             const qreal room = edit->contentsRect().width() - 2 * frame - 4; // the line edit's own margin of 2
             EXPECT_LE(textWidth(edit->font(), name), room) << field << ": " << name.toStdString();
         }
+    }
+}
+
+// The stage's notices stand whole in their box over the wheel, drawn above it; with no notice the
+// box is gone.
+TEST(TextFit, theStagesNoticesAreShownWholeAboveTheWheel)
+{
+    GameWindows windows;
+    TForm1& form = windows.form1();
+    form.show();
+    auto* notice = form.centralWidget()->findChild<QLabel*>(QStringLiteral("notice"));
+    const QWidget* wheel = form.centralWidget()->findChild<QWidget*>(QStringLiteral("r"));
+    ASSERT_TRUE(notice && wheel);
+    for (const QString& text : {QStringLiteral("Aika loppui"), QStringLiteral("OHI"), QStringLiteral("ROSVO"), QString()}) {
+        GameRig(windows.game()).form1().notice = text;
+        form.sync();
+        EXPECT_EQ(notice->isVisible(), !text.isEmpty()) << text.toStdString();
+        if (text.isEmpty())
+            continue;
+        EXPECT_EQ(notice->text(), text);
+        EXPECT_TRUE(showsWhole(*notice)) << text.toStdString();
+        EXPECT_TRUE(wheel->geometry().contains(notice->geometry())) << "on the stage, over the wheel";
+        const QImage shown = form.centralWidget()->grab().toImage();
+        const qreal dpr = shown.devicePixelRatio();
+        const QPoint inside = notice->geometry().topLeft() + QPoint(4, notice->height() / 2);
+        EXPECT_EQ(shown.pixelColor(int(inside.x() * dpr), int(inside.y() * dpr)), QColor::fromRgb(colour::Maroon))
+            << text.toStdString() << ": drawn above the wheel";
     }
 }
