@@ -16,7 +16,7 @@ constexpr SpinPace FastCpuPace{7, 200, true, 9};
 // the letter order, or spin for the first consonant still open.
 void Game::comp()
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     think(AfterThink::Decide);
 }
 
@@ -55,9 +55,9 @@ void Game::decide()
 void Game::cpuSolves()
 {
     if (s.gametype == GameType::Single)
-        singlegameover();
+        results_.singlegameover();
     else
-        normalgameover();
+        results_.normalgameover();
 }
 
 void Game::startCpuSpin()
@@ -71,7 +71,7 @@ void Game::startCpuSpin()
 // The thinking pause: the bubble shows while the pause timer runs; nothing else waits.
 void Game::comthink()
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     form1_.thinkVisible = true;
     ModelTimer& pause = modelTimer(TimerId::comthink);
     pause.setInterval(fastCpu() ? ComputerPace::FastThinkMs : ComputerPace::ThinkMs);

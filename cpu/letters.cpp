@@ -7,7 +7,7 @@ namespace kp {
 
 void Game::comkirjain(const QString& consonant)
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     s.pickedtext = consonant;
     paivital();
     const int count = strikeAndScan(consonant);
@@ -19,7 +19,7 @@ void Game::comkirjain(const QString& consonant)
 // The vowel panel was never open to the computer: it only gets the window's colour.
 void Game::comkirjain2(const QString& vowel)
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     s.pickedtext = vowel;
     paivital2();
     const int count = strikeAndScan(vowel);

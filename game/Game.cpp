@@ -19,7 +19,7 @@ Game::Game(Ports p) : ports(p), form4_(requests_)
     form4_.savedRegular = [this](const QString& topic, const QString& record) { offerToPlay(topic, record); };
     // A request made outside any handler of the game (the editor's messages) is announced at once.
     requests_.onRequest = [this] {
-        if (depth_ == 0)
+        if (!depth_.inHandler())
             settle();
     };
 }
@@ -32,7 +32,7 @@ void Game::settle()
 
 void Game::answer(int id, bool yes)
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     Request r;
     if (requests_.take(id, r) && r.then)
         r.then(yes);
@@ -46,7 +46,7 @@ void Game::watchTimers(const std::function<void(TimerId)>& onChange)
 
 void Game::onTimer(TimerId id)
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     // A tick that was already queued when its timer was switched off does nothing.
     if (!timer(id).enabled())
         return;

@@ -1,6 +1,9 @@
 #pragma once
 #include "cpu/Pace.h"
+#include "game/GameContext.h"
+#include "game/GameOps.h"
 #include "game/GameState.h"
+#include "game/HandlerDepth.h"
 #include "game/MainWindowModel.h"
 #include "game/NewGameForm.h"
 #include "game/Ports.h"
@@ -9,8 +12,10 @@
 #include "moves/MoveTimer.h"
 #include "moves/SolveForm.h"
 #include "puzzles/PuzzleEditor.h"
+#include "results/Ranking.h"
 #include "results/RankingForm.h"
 #include "results/ResultForm.h"
+#include "results/Results.h"
 #include "stage/LetterPanels.h"
 #include "stage/RevealWalk.h"
 #include "stage/Wheel.h"
@@ -19,11 +24,12 @@
 namespace kp {
 
 // The whole game: it composes the subsystems (wheel, board and walk, letter panels, move
-// timer), holds the shared state and wires the operations of one subsystem to the next.
+// timer) and the parts that own their rules (the end of a puzzle and the ranking), holds the
+// shared state and wires the operations of one part to the next.
 // It runs without a screen: windows, tests and tools read it through const access and act
 // on it through its handlers. A handler never waits: a dialog it needs is a request the host
 // opens after the handler has returned, and the answer comes back through `answer`.
-class Game {
+class Game final : private GameOps {
 public:
     explicit Game(Ports ports);
     Game(const Game&) = delete;
@@ -57,7 +63,7 @@ public:
     // A message of the host's own (a page that could not be opened), shown like the game's.
     Messages& messages() { return requests_; }
     // True while a handler of the game is running: no dialog may open then.
-    bool inHandler() const { return depth_ > 0; }
+    bool inHandler() const { return depth_.inHandler(); }
 
     const ModelTimer& timer(TimerId id) const { return timers_[id]; }
     // Windows and hosts mirror the timers: `onChange` runs after every change of one.
@@ -67,33 +73,33 @@ public:
     // Start-up: what the creation of the main window and of the result dialog do.
     void FormCreate();
     void FormClose();
-    void rankingDialogCreated();
+    void rankingDialogCreated() { ranking_.rankingDialogCreated(); }
     void resultDialogCreated();
 
     // Game core
     void Uusi1Click();
-    void next();
+    void next() override;
     void RadioButtonClick(int player, bool computer); // "Ihminen" / "Tietokone" of player 1..3
     void RadioGroup4Click(int index);
     void SpinEdit1KeyUp(int key);
     void ComboBox1KeyUp(int key);
 
     // Puzzle selection and layout
-    bool newr();
+    bool newr() override;
     void mikalaji(const QString& text);
 
     // Board and reveal walk
-    void tyhj();
+    void tyhj() override;
     void Timer2Timer();
-    void naytakaikki();
+    void naytakaikki() override;
 
     // Wheel
     void t1Click();
     void plpyoritaTimer();
 
     // Letter panels
-    void paivital();
-    void paivital2();
+    void paivital() override;
+    void paivital2() override;
     void tileClick(bool vowel, int index); // a click on a letter tile
 
     // Moves
@@ -111,12 +117,10 @@ public:
     void aikaTimer();
 
     // Puzzle end, bonus round and ranking
-    void normalgameover();
-    void singlegameover();
-    void newb();
-    void apuk(const QString& letter);
-    void Enntykset1Click();
-    void SpeedButton1Click(); // "Tyhjennä ennätykset"
+    void normalgameover() { results_.normalgameover(); }
+    void newb() { results_.newb(); }
+    void Enntykset1Click() { ranking_.Enntykset1Click(); }
+    void SpeedButton1Click() { ranking_.SpeedButton1Click(); } // "Tyhjennä ennätykset"
 
     // Computer
     void comp();
@@ -129,7 +133,7 @@ public:
     void comkirjain2(const QString& vowel);
 
     // Sound and menus
-    void playCue(Cue cue);
+    void playCue(Cue cue) override;
     void stopall();
     void net1Click();
     void Peli1Click();
@@ -144,30 +148,13 @@ public:
 private:
     friend class GameRig;
 
-    // Marks a handler of the game on the stack. When the outermost one returns, the host
-    // learns of the requests it made.
-    class Entry {
-    public:
-        explicit Entry(Game& g) : g_(g) { ++g_.depth_; }
-        ~Entry()
-        {
-            if (--g_.depth_ == 0)
-                g_.settle();
-        }
-        Entry(const Entry&) = delete;
-        Entry& operator=(const Entry&) = delete;
-
-    private:
-        Game& g_;
-    };
     void settle();
     // What the computer does once its thinking pause is over.
     enum class AfterThink { Decide, CallConsonant };
     void think(AfterThink then);
     void decide();
-    void endBonusRound(bool won);
     void openMoveButtons();
-    void showNotice(const QString& text);
+    void showNotice(const QString& text) override;
     bool gameInProgress() const;
 
     ModelTimer& modelTimer(TimerId id) { return timers_[id]; }
@@ -177,29 +164,21 @@ private:
     void beginGame();
     void offerToPlay(const QString& topic, const QString& record);
     void playPuzzle(const QString& topic, const QString& record);
-    void startWalk(int interval);
+    void startWalk(int interval) override;
     void endWalk();
     void landSpin();
-    bool spinLost();
-    bool moveButtonsOpen(const ButtonModel& button) const;
+    bool spinLost() override;
+    bool moveButtonsOpen(const ButtonModel& button) const override;
     void startCpuSpin();
     void landCpuSpin();
     void cpuSolves();
     bool fastCpu() const { return form1_.Nopeattietokoneet1.checked; }
     void startMoveTimer(int phase);
-    void stopMoveTimer();
+    void stopMoveTimer() override;
     void passTurnOnExpiry();
     void openTimedSolve();
     void closeSolveDialog();
-    void showTotals();
-    void showResult(const QString& next, std::function<void()> then);
-    void drawPrize(const QStringList& prizes);
-    int bonusPlayer() const;
-    void enterRanking(const QString& name, int points);
-    void startBonusRound(int q);
-    void endGame();
-    void fillRanking();
-    void showRoundScores();
+    void showRoundScores() override;
     int strikeAndScan(const QString& letter);
     void settleConsonant(const QString& consonant, int count, Cue found, int walkInterval);
     void settleVowel(const QString& vowel, int count, Cue found, int walkInterval);
@@ -210,12 +189,12 @@ private:
     bool drawRecord();
     void takeRecord(const QString& record);
     void layOutPuzzle();
-    void paintBlankBoard();
-    void buildAnswerAndTemplate(int from); // the answer starts at `from`
+    void paintBlankBoard() override;
+    void buildAnswerAndTemplate(int from) override; // the answer starts at `from`
 
     Ports ports;
     RequestStack requests_;
-    int depth_ = 0;
+    HandlerDepth depth_{[this] { settle(); }};
     AfterThink afterThink_ = AfterThink::Decide;
     GameState s;
     MainWindowModel form1_;
@@ -229,6 +208,9 @@ private:
     RevealWalk walk_;
     LetterPanels panels_;
     MoveTimer moveTimer_;
+    GameContext context_{s, form1_, form2_, form7_, form6_, ports, requests_, timers_, depth_, wheel_, walk_, panels_, moveTimer_, *this};
+    Ranking ranking_{context_};
+    Results results_{context_, ranking_};
 };
 
 // How long the stage tells why a turn passed: long enough to read, and nothing waits for it.

@@ -55,7 +55,7 @@ void Game::stopOldGame()
 
 void Game::Uusi1Click()
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     if (modal())
         return;
     const TextRead topics = readTextLines(TopicListFile);
@@ -116,7 +116,7 @@ void Game::beginGame()
 // players of the new-game dialog. A game under way would end, and the question says so.
 void Game::offerToPlay(const QString& topic, const QString& record)
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     if (modal()) { // a dialog of the game is open: what follows its answer must find its own game
         requests_.message(PuzzleEditor::savedMessage());
         return;

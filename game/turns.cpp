@@ -14,7 +14,7 @@ constexpr MarkerColours Markers[PlayerCount + 1] = {
 // starts, because that turn may call next again before this call returns.
 void Game::next()
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     s.player = s.player % PlayerCount + 1;
     for (int p = 1; p <= PlayerCount; ++p)
         form1_.markers[p] = p == s.player ? Markers[p].active : Markers[p].idle;

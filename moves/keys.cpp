@@ -23,7 +23,7 @@ QString fold(const QString& key)
 // habit must not find the solve dialog open, which a regular turn cannot leave unanswered.
 void Game::FormKeyPress(const QString& key)
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     if (modal())
         return;
     const QString k = fold(key);

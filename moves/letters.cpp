@@ -25,7 +25,7 @@ int Game::strikeAndScan(const QString& letter)
 // A human calls a consonant: it pays the landed value once for every cell that holds it.
 void Game::kirjain(const QString& consonant)
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     stopMoveTimer();
     if (s.bonusround)
         s.vowelbought = false;
@@ -73,7 +73,7 @@ void Game::settleConsonant(const QString& consonant, int count, Cue found, int w
 
 void Game::t2Click()
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     if (modal() || !moveButtonsOpen(form1_.t2))
         return;
     if (s.vowelbought) {
@@ -96,7 +96,7 @@ void Game::t2Click()
 // vowel is free and the timed solve follows.
 void Game::kirjain2(const QString& vowel)
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     stopMoveTimer();
     if (s.bonusround)
         s.vowelbought = true;

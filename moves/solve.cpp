@@ -10,7 +10,7 @@ constexpr int BonusSeconds = 30;
 // A human opens the solve dialog on their turn: no time limit and no way back but OK.
 void Game::t3Click()
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     if (modal() || !moveButtonsOpen(form1_.t3))
         return;
     stopMoveTimer();
@@ -46,7 +46,7 @@ void Game::closeSolveDialog()
 // passes the turn; in the bonus round a wrong answer is erased and the countdown goes on.
 void Game::BitBtn1Click(const QString& typed)
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     if (modal() || !form2_.visible)
         return;
     const bool right = typed == s.answer;
@@ -56,7 +56,7 @@ void Game::BitBtn1Click(const QString& typed)
             return;
         }
         playCue(Cue::sndoikein);
-        endBonusRound(true);
+        results_.endBonusRound(true);
         closeSolveDialog();
         normalgameover();
         return;
@@ -64,7 +64,7 @@ void Game::BitBtn1Click(const QString& typed)
     if (right) {
         closeSolveDialog();
         if (s.gametype == GameType::Single)
-            singlegameover();
+            results_.singlegameover();
         else
             normalgameover();
         return;
@@ -81,7 +81,7 @@ void Game::BitBtn1Click(const QString& typed)
 // "Luovuta": the next tick of the countdown ends the round as if the time had run out.
 void Game::BitBtn2Click()
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     if (modal() || !form2_.giveUpVisible)
         return;
     s.solvesecs = 0;
@@ -95,7 +95,7 @@ void Game::aikaTimer()
     if (s.solvesecs >= 1)
         return;
     playCue(Cue::sndvaarin);
-    endBonusRound(false);
+    results_.endBonusRound(false);
     requests_.push(RequestKind::Message, QStringLiteral("Se olisi ollut ") + s.answer, [this](bool) {
         closeSolveDialog();
         normalgameover();

@@ -59,7 +59,7 @@ bool Game::humanMoveAwaited() const
 // bonus round, no game) it would cut a running sequence in two, so it does nothing then.
 void Game::rClick()
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     if (modal())
         return;
     if (humanMoveAwaited())

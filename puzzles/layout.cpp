@@ -55,7 +55,7 @@ bool Game::chooseTopic()
 // the letter count, the solve template, the scores and the letter order.
 bool Game::newr()
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     clearPuzzle();
     if (!chooseTopic())
         return false;

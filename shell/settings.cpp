@@ -51,7 +51,7 @@ void loadSettings(GameState& s, MainWindowModel& form1, NewGameForm& form3, Port
 // settings, the ranking and the day countdown from the store.
 void Game::FormCreate()
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     wheel_.FormCreate();
     walk_.rest();
     loadSettings(s, form1_, form3_, ports, requests_);
@@ -60,7 +60,7 @@ void Game::FormCreate()
 // Closing the main window keeps the ranking and the settings for the next run.
 void Game::FormClose()
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     // Whatever dialog was open closes unanswered; what it would have led to does not happen.
     requests_.clear();
     stopOldGame();

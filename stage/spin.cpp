@@ -9,7 +9,7 @@ constexpr SpinPace HumanPace{25, 120, false, 1};
 
 void Game::t1Click()
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     if (modal() || !moveButtonsOpen(form1_.t1))
         return;
     stopMoveTimer();

@@ -16,7 +16,7 @@ void Game::paivital2()
 // it hides itself before its letter is called.
 void Game::tileClick(bool vowel, int index)
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     if (modal() || !form1_.enabled)
         return;
     const QString letter = panels_.take(vowel, index);

@@ -36,7 +36,7 @@ public:
     void newword(int column, int row, const QString& text) { g_.walk_.newword(column, row, text); }
     void kirjain3(const QString& text) { g_.s.shown += g_.walk_.kirjain3(g_.s.Memo1, text); }
     void openTimedSolve() { g_.openTimedSolve(); }
-    int bonusPlayer() const { return g_.bonusPlayer(); }
+    int bonusPlayer() const { return g_.results_.bonusPlayer(); }
 
 private:
     Game& g_;
