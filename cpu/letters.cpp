@@ -10,9 +10,9 @@ void Game::comkirjain(const QString& consonant)
     const Entry entry(depth_);
     s.pickedtext = consonant;
     paivital();
-    const int count = strikeAndScan(consonant);
+    const int count = moves_.strikeAndScan(consonant);
     panels_.setConsonantsActive(false);
-    settleConsonant(consonant, count, fastCpu() ? Cue::sndtaputus2 : Cue::sndTaputus,
+    moves_.settleConsonant(consonant, count, fastCpu() ? Cue::sndtaputus2 : Cue::sndTaputus,
                     fastCpu() ? RevealWalk::FastInterval : RevealWalk::Interval);
 }
 
@@ -22,9 +22,9 @@ void Game::comkirjain2(const QString& vowel)
     const Entry entry(depth_);
     s.pickedtext = vowel;
     paivital2();
-    const int count = strikeAndScan(vowel);
+    const int count = moves_.strikeAndScan(vowel);
     panels_.dimVowels();
-    settleVowel(vowel, count, fastCpu() ? Cue::sndtaputus2 : Cue::sndTaputus,
+    moves_.settleVowel(vowel, count, fastCpu() ? Cue::sndtaputus2 : Cue::sndTaputus,
                 fastCpu() ? RevealWalk::FastInterval : RevealWalk::Interval);
 }
 

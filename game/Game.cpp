@@ -2,18 +2,6 @@
 
 namespace kp {
 
-TimerSet::TimerSet()
-{
-    for (const TimerSpec& t : Timers)
-        timers_[std::size_t(timerIndex(t.id))] = std::make_unique<ModelTimer>(t.interval);
-}
-
-void TimerSet::stopAll()
-{
-    for (auto& t : timers_)
-        t->setEnabled(false);
-}
-
 Game::Game(Ports p) : ports(p), form4_(requests_)
 {
     form4_.savedRegular = [this](const QString& topic, const QString& record) { offerToPlay(topic, record); };
@@ -50,7 +38,29 @@ void Game::onTimer(TimerId id)
     // A tick that was already queued when its timer was switched off does nothing.
     if (!timer(id).enabled())
         return;
-    (this->*Timers[std::size_t(timerIndex(id))].handler)();
+    switch (id) {
+    case TimerId::plpyorita:
+        plpyoritaTimer();
+        break;
+    case TimerId::Timer2:
+        Timer2Timer();
+        break;
+    case TimerId::compyorita:
+        compyoritaTimer();
+        break;
+    case TimerId::gautim:
+        moves_.gautimTimer();
+        break;
+    case TimerId::aika:
+        solving_.aikaTimer();
+        break;
+    case TimerId::comthink:
+        comthinkTimer();
+        break;
+    case TimerId::notice:
+        noticeTimer();
+        break;
+    }
 }
 
 void Game::showRoundScores()

@@ -1,5 +1,4 @@
 #pragma once
-#include "cpu/Pace.h"
 #include "game/GameContext.h"
 #include "game/GameOps.h"
 #include "game/GameState.h"
@@ -10,7 +9,9 @@
 #include "game/Requests.h"
 #include "game/Timers.h"
 #include "moves/MoveTimer.h"
+#include "moves/Moves.h"
 #include "moves/SolveForm.h"
+#include "moves/Solving.h"
 #include "puzzles/PuzzleEditor.h"
 #include "results/Ranking.h"
 #include "results/RankingForm.h"
@@ -24,7 +25,8 @@
 namespace kp {
 
 // The whole game: it composes the subsystems (wheel, board and walk, letter panels, move
-// timer) and the parts that own their rules (the end of a puzzle and the ranking), holds the
+// timer) and the parts that own their rules (the human moves, the solve dialog, the end of a
+// puzzle and the ranking), holds the
 // shared state and wires the operations of one part to the next.
 // It runs without a screen: windows, tests and tools read it through const access and act
 // on it through its handlers. A handler never waits: a dialog it needs is a request the host
@@ -103,18 +105,16 @@ public:
     void tileClick(bool vowel, int index); // a click on a letter tile
 
     // Moves
-    void kirjain(const QString& consonant);
-    void kirjain2(const QString& vowel);
-    void t2Click();
-    void gautimTimer();
-    void rClick();
+    void kirjain(const QString& consonant) { moves_.kirjain(consonant); }
+    void kirjain2(const QString& vowel) { moves_.kirjain2(vowel); }
+    void t2Click() { moves_.t2Click(); }
+    void rClick() { moves_.rClick(); }
     void FormKeyPress(const QString& key);
 
     // The solve dialog
-    void t3Click();
-    void BitBtn1Click(const QString& typed); // OK, with the text of the answer field
-    void BitBtn2Click();                     // "Luovuta"
-    void aikaTimer();
+    void t3Click() { solving_.t3Click(); }
+    void BitBtn1Click(const QString& typed) { solving_.BitBtn1Click(typed); } // OK, with the text of the answer field
+    void BitBtn2Click() { solving_.BitBtn2Click(); }                          // "Luovuta"
 
     // Puzzle end, bonus round and ranking
     void normalgameover() { results_.normalgameover(); }
@@ -173,16 +173,8 @@ private:
     void landCpuSpin();
     void cpuSolves();
     bool fastCpu() const { return form1_.Nopeattietokoneet1.checked; }
-    void startMoveTimer(int phase);
-    void stopMoveTimer() override;
-    void passTurnOnExpiry();
-    void openTimedSolve();
-    void closeSolveDialog();
+    void stopMoveTimer() override { moves_.stopMoveTimer(); }
     void showRoundScores() override;
-    int strikeAndScan(const QString& letter);
-    void settleConsonant(const QString& consonant, int count, Cue found, int walkInterval);
-    void settleVowel(const QString& vowel, int count, Cue found, int walkInterval);
-    bool humanMoveAwaited() const;
     // The steps of `newr`.
     void clearPuzzle();
     bool chooseTopic();
@@ -211,31 +203,8 @@ private:
     GameContext context_{s, form1_, form2_, form7_, form6_, ports, requests_, timers_, depth_, wheel_, walk_, panels_, moveTimer_, *this};
     Ranking ranking_{context_};
     Results results_{context_, ranking_};
+    Solving solving_{context_, results_};
+    Moves moves_{context_, solving_};
 };
-
-// How long the stage tells why a turn passed: long enough to read, and nothing waits for it.
-inline constexpr int NoticeMs = 1500;
-
-// The table of the timers, with the handler each one's tick runs.
-inline constexpr std::array<TimerSpec, TimerCount> Timers{{
-    {TimerId::plpyorita, "plpyorita", Wheel::StartInterval, &Game::plpyoritaTimer},
-    {TimerId::Timer2, "Timer2", RevealWalk::Interval, &Game::Timer2Timer},
-    {TimerId::compyorita, "compyorita", 1, &Game::compyoritaTimer}, // each spin sets its own pace
-    {TimerId::gautim, "gautim", MoveTimer::TickMs, &Game::gautimTimer},
-    {TimerId::aika, "aika", SolveForm::CountdownTickMs, &Game::aikaTimer},
-    {TimerId::comthink, "comthink", ComputerPace::ThinkMs, &Game::comthinkTimer},
-    {TimerId::notice, "notice", NoticeMs, &Game::noticeTimer},
-}};
-
-// The handlers are not compared with nullptr here: GCC's UndefinedBehaviorSanitizer build refuses
-// a member-function pointer comparison in a constant expression.
-constexpr bool timerTableInOrder()
-{
-    for (int k = 0; k < TimerCount; ++k)
-        if (timerIndex(Timers[std::size_t(k)].id) != k)
-            return false;
-    return true;
-}
-static_assert(timerTableInOrder(), "every timer has its row, in the order of TimerId");
 
 } // namespace kp

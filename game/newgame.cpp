@@ -49,7 +49,7 @@ void Game::stopOldGame()
     walk_.rest();
     form1_.thinkVisible = false;
     form1_.notice.clear();
-    closeSolveDialog(); // the bonus round's timed answer may be open
+    solving_.closeSolveDialog(); // the bonus round's timed answer may be open
     s.bonusround = false;
 }
 

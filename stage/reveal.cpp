@@ -27,11 +27,11 @@ void Game::endWalk()
         if (s.currentIsCpu()) {
             comp();
         } else {
-            startMoveTimer(3);
+            moves_.startMoveTimer(3);
             openMoveButtons();
         }
     } else if (s.vowelbought) {
-        openTimedSolve();
+        solving_.openTimedSolve();
     } else {
         tyhj();
         panels_.setVowelsActive(true);

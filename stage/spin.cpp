@@ -55,7 +55,7 @@ void Game::landSpin()
 {
     if (spinLost())
         return;
-    startMoveTimer(1);
+    moves_.startMoveTimer(1);
     panels_.setConsonantsActive(true);
 }
 

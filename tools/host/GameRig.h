@@ -29,13 +29,13 @@ public:
     void setTimer(TimerId id, bool on) { g_.modelTimer(id).setEnabled(on); }
     void setSounds(bool on) { g_.form1_.net1.checked = on; }
 
-    void startMoveTimer(int phase) { g_.startMoveTimer(phase); }
-    void stopMoveTimer() { g_.stopMoveTimer(); }
+    void startMoveTimer(int phase) { g_.moves_.startMoveTimer(phase); }
+    void stopMoveTimer() { g_.moves_.stopMoveTimer(); }
     void markFound(int cell) { g_.walk_.markFound(cell); }
     void startWalk(int interval) { g_.startWalk(interval); }
     void newword(int column, int row, const QString& text) { g_.walk_.newword(column, row, text); }
     void kirjain3(const QString& text) { g_.s.shown += g_.walk_.kirjain3(g_.s.Memo1, text); }
-    void openTimedSolve() { g_.openTimedSolve(); }
+    void openTimedSolve() { g_.solving_.openTimedSolve(); }
     int bonusPlayer() const { return g_.results_.bonusPlayer(); }
 
 private:
