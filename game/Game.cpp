@@ -46,7 +46,7 @@ void Game::onTimer(TimerId id)
         Timer2Timer();
         break;
     case TimerId::compyorita:
-        compyoritaTimer();
+        computer_.compyoritaTimer();
         break;
     case TimerId::gautim:
         moves_.gautimTimer();
@@ -55,7 +55,7 @@ void Game::onTimer(TimerId id)
         solving_.aikaTimer();
         break;
     case TimerId::comthink:
-        comthinkTimer();
+        computer_.comthinkTimer();
         break;
     case TimerId::notice:
         noticeTimer();

@@ -1,4 +1,5 @@
 #pragma once
+#include "cpu/Computer.h"
 #include "game/GameContext.h"
 #include "game/GameOps.h"
 #include "game/GameState.h"
@@ -25,7 +26,7 @@
 namespace kp {
 
 // The whole game: it composes the subsystems (wheel, board and walk, letter panels, move
-// timer) and the parts that own their rules (the human moves, the solve dialog, the end of a
+// timer) and the parts that own their rules (a computer player, the human moves, the solve dialog, the end of a
 // puzzle and the ranking), holds the
 // shared state and wires the operations of one part to the next.
 // It runs without a screen: windows, tests and tools read it through const access and act
@@ -122,16 +123,6 @@ public:
     void Enntykset1Click() { ranking_.Enntykset1Click(); }
     void SpeedButton1Click() { ranking_.SpeedButton1Click(); } // "Tyhjennä ennätykset"
 
-    // Computer
-    void comp();
-    void comthink();
-    void comthinkTimer(); // the thinking pause is over
-    void noticeTimer();   // the notice on the stage has been read
-    void konvok(const QString& text);
-    void compyoritaTimer();
-    void comkirjain(const QString& consonant);
-    void comkirjain2(const QString& vowel);
-
     // Sound and menus
     void playCue(Cue cue) override;
     void stopall();
@@ -149,10 +140,6 @@ private:
     friend class GameRig;
 
     void settle();
-    // What the computer does once its thinking pause is over.
-    enum class AfterThink { Decide, CallConsonant };
-    void think(AfterThink then);
-    void decide();
     void openMoveButtons();
     void showNotice(const QString& text) override;
     bool gameInProgress() const;
@@ -169,10 +156,7 @@ private:
     void landSpin();
     bool spinLost() override;
     bool moveButtonsOpen(const ButtonModel& button) const override;
-    void startCpuSpin();
-    void landCpuSpin();
-    void cpuSolves();
-    bool fastCpu() const { return form1_.Nopeattietokoneet1.checked; }
+    void noticeTimer(); // the notice on the stage has been read
     void stopMoveTimer() override { moves_.stopMoveTimer(); }
     void showRoundScores() override;
     // The steps of `newr`.
@@ -187,7 +171,6 @@ private:
     Ports ports;
     RequestStack requests_;
     HandlerDepth depth_{[this] { settle(); }};
-    AfterThink afterThink_ = AfterThink::Decide;
     GameState s;
     MainWindowModel form1_;
     SolveForm form2_;
@@ -205,6 +188,7 @@ private:
     Results results_{context_, ranking_};
     Solving solving_{context_, results_};
     Moves moves_{context_, solving_};
+    Computer computer_{context_, moves_, results_};
 };
 
 } // namespace kp

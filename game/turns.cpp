@@ -23,7 +23,7 @@ void Game::next()
     showRoundScores();
     if (s.isCpu(s.player)) {
         form1_.setMoveButtons(false);
-        comp();
+        computer_.comp();
     } else {
         openMoveButtons();
     }

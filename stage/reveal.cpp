@@ -25,7 +25,7 @@ void Game::endWalk()
 {
     if (!s.bonusround) {
         if (s.currentIsCpu()) {
-            comp();
+            computer_.comp();
         } else {
             moves_.startMoveTimer(3);
             openMoveButtons();
