@@ -1,5 +1,4 @@
 #pragma once
-#include "cpu/Computer.h"
 #include "game/GameContext.h"
 #include "game/GameOps.h"
 #include "game/GameState.h"
@@ -9,32 +8,37 @@
 #include "game/Ports.h"
 #include "game/Requests.h"
 #include "game/Timers.h"
-#include "moves/MoveTimer.h"
-#include "moves/Moves.h"
 #include "moves/SolveForm.h"
-#include "moves/Solving.h"
-#include "puzzles/PuzzleEditor.h"
-#include "results/Ranking.h"
 #include "results/RankingForm.h"
 #include "results/ResultForm.h"
-#include "results/Results.h"
-#include "stage/LetterPanels.h"
-#include "stage/RevealWalk.h"
-#include "stage/Wheel.h"
 #include <functional>
+#include <memory>
 
 namespace kp {
+
+class PuzzleEditor;
+class Wheel;
+class RevealWalk;
+class LetterPanels;
+class MoveTimer;
+class Computer;
+class Moves;
+class Solving;
+class Results;
+class Ranking;
 
 // The whole game: it composes the subsystems (wheel, board and walk, letter panels, move
 // timer) and the parts that own their rules (a computer player, the human moves, the solve dialog, the end of a
 // puzzle and the ranking), holds the
 // shared state and wires the operations of one part to the next.
-// It runs without a screen: windows, tests and tools read it through const access and act
+// The parts are held apart from this header, so that a file which only reads the game's state
+// does not depend on them. It runs without a screen: windows, tests and tools read it through const access and act
 // on it through its handlers. A handler never waits: a dialog it needs is a request the host
 // opens after the handler has returned, and the answer comes back through `answer`.
 class Game final : private GameOps {
 public:
     explicit Game(Ports ports);
+    ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -47,12 +51,12 @@ public:
     // The new-game dialog writes the user's choices here before it closes.
     NewGameForm& newGameInput() { return form3_; }
     // The puzzle editor, a dialog of its own beside the game: its window acts on it directly.
-    const PuzzleEditor& form4() const { return form4_; }
-    PuzzleEditor& editor() { return form4_; }
-    const Wheel& wheel() const { return wheel_; }
-    const RevealWalk& walk() const { return walk_; }
-    const LetterPanels& panels() const { return panels_; }
-    const MoveTimer& moveTimer() const { return moveTimer_; }
+    const PuzzleEditor& form4() const { return *form4_; }
+    PuzzleEditor& editor() { return *form4_; }
+    const Wheel& wheel() const { return *wheel_; }
+    const RevealWalk& walk() const { return *walk_; }
+    const LetterPanels& panels() const { return *panels_; }
+    const MoveTimer& moveTimer() const { return *moveTimer_; }
     // "yht. 3550": the game total shown beside a player's round score; empty when none is shown.
     QString gameTotalCaption(int player) const;
 
@@ -76,7 +80,7 @@ public:
     // Start-up: what the creation of the main window and of the result dialog do.
     void FormCreate();
     void FormClose();
-    void rankingDialogCreated() { ranking_.rankingDialogCreated(); }
+    void rankingDialogCreated();
     void resultDialogCreated();
 
     // Game core
@@ -89,7 +93,6 @@ public:
 
     // Puzzle selection and layout
     bool newr() override;
-    void mikalaji(const QString& text);
 
     // Board and reveal walk
     void tyhj() override;
@@ -106,22 +109,22 @@ public:
     void tileClick(bool vowel, int index); // a click on a letter tile
 
     // Moves
-    void kirjain(const QString& consonant) { moves_.kirjain(consonant); }
-    void kirjain2(const QString& vowel) { moves_.kirjain2(vowel); }
-    void t2Click() { moves_.t2Click(); }
-    void rClick() { moves_.rClick(); }
+    void kirjain(const QString& consonant);
+    void kirjain2(const QString& vowel);
+    void t2Click();
+    void rClick();
     void FormKeyPress(const QString& key);
 
     // The solve dialog
-    void t3Click() { solving_.t3Click(); }
-    void BitBtn1Click(const QString& typed) { solving_.BitBtn1Click(typed); } // OK, with the text of the answer field
-    void BitBtn2Click() { solving_.BitBtn2Click(); }                          // "Luovuta"
+    void t3Click();
+    void BitBtn1Click(const QString& typed); // OK, with the text of the answer field
+    void BitBtn2Click();                     // "Luovuta"
 
     // Puzzle end, bonus round and ranking
-    void normalgameover() { results_.normalgameover(); }
-    void newb() { results_.newb(); }
-    void Enntykset1Click() { ranking_.Enntykset1Click(); }
-    void SpeedButton1Click() { ranking_.SpeedButton1Click(); } // "Tyhjennä ennätykset"
+    void normalgameover();
+    void newb();
+    void Enntykset1Click();
+    void SpeedButton1Click(); // "Tyhjennä ennätykset"
 
     // Sound and menus
     void playCue(Cue cue) override;
@@ -157,8 +160,9 @@ private:
     bool spinLost() override;
     bool moveButtonsOpen(const ButtonModel& button) const override;
     void noticeTimer(); // the notice on the stage has been read
-    void stopMoveTimer() override { moves_.stopMoveTimer(); }
+    void stopMoveTimer() override;
     void showRoundScores() override;
+    void mikalaji(const QString& text);
     // The steps of `newr`.
     void clearPuzzle();
     bool chooseTopic();
@@ -177,18 +181,18 @@ private:
     ResultForm form7_;
     RankingForm form6_;
     NewGameForm form3_;
-    PuzzleEditor form4_;
+    std::unique_ptr<PuzzleEditor> form4_;
     TimerSet timers_;
-    Wheel wheel_;
-    RevealWalk walk_;
-    LetterPanels panels_;
-    MoveTimer moveTimer_;
-    GameContext context_{s, form1_, form2_, form7_, form6_, ports, requests_, timers_, depth_, wheel_, walk_, panels_, moveTimer_, *this};
-    Ranking ranking_{context_};
-    Results results_{context_, ranking_};
-    Solving solving_{context_, results_};
-    Moves moves_{context_, solving_};
-    Computer computer_{context_, moves_, results_};
+    std::unique_ptr<Wheel> wheel_;
+    std::unique_ptr<RevealWalk> walk_;
+    std::unique_ptr<LetterPanels> panels_;
+    std::unique_ptr<MoveTimer> moveTimer_;
+    GameContext context_;
+    std::unique_ptr<Ranking> ranking_;
+    std::unique_ptr<Results> results_;
+    std::unique_ptr<Solving> solving_;
+    std::unique_ptr<Moves> moves_;
+    std::unique_ptr<Computer> computer_;
 };
 
 } // namespace kp

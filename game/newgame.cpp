@@ -1,6 +1,10 @@
 #include "game/Game.h"
+#include "moves/Solving.h"
 #include "puzzles/DataFiles.h"
+#include "puzzles/PuzzleEditor.h"
 #include "puzzles/TextFile.h"
+#include "stage/LetterPanels.h"
+#include "stage/RevealWalk.h"
 
 namespace kp {
 
@@ -46,10 +50,10 @@ void Game::stopOldGame()
 {
     timers_.stopAll();
     stopMoveTimer();
-    walk_.rest();
+    walk_->rest();
     form1_.thinkVisible = false;
     form1_.notice.clear();
-    solving_.closeSolveDialog(); // the bonus round's timed answer may be open
+    solving_->closeSolveDialog(); // the bonus round's timed answer may be open
     s.bonusround = false;
 }
 
@@ -93,8 +97,8 @@ void Game::startNewGame()
 // The players as the new-game dialog holds them: the last game's, or those it remembers.
 void Game::takePlayers()
 {
-    panels_.setVowelsActive(false);
-    panels_.setConsonantsActive(false);
+    panels_->setVowelsActive(false);
+    panels_->setConsonantsActive(false);
     for (int p = 1; p <= PlayerCount; ++p) {
         const NewGameForm::PlayerPanel& panel = form3_.players[p - 1];
         form1_.names[p].caption = panel.name;

@@ -1,4 +1,6 @@
 #include "game/Game.h"
+#include "cpu/Computer.h"
+#include "stage/LetterPanels.h"
 
 namespace kp {
 
@@ -23,7 +25,7 @@ void Game::next()
     showRoundScores();
     if (s.isCpu(s.player)) {
         form1_.setMoveButtons(false);
-        computer_.comp();
+        computer_->comp();
     } else {
         openMoveButtons();
     }
@@ -50,8 +52,8 @@ void Game::noticeTimer()
 // vowel purchase only while a vowel is left to buy, so no move opens an empty panel.
 void Game::openMoveButtons()
 {
-    form1_.t1.enabled = panels_.anyLeft(false);
-    form1_.t2.enabled = panels_.anyLeft(true);
+    form1_.t1.enabled = panels_->anyLeft(false);
+    form1_.t2.enabled = panels_->anyLeft(true);
     form1_.t3.enabled = true;
 }
 

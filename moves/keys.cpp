@@ -1,4 +1,6 @@
 #include "game/Game.h"
+#include "stage/LetterPanels.h"
+#include "stage/RevealWalk.h"
 
 namespace kp {
 
@@ -31,7 +33,7 @@ void Game::FormKeyPress(const QString& key)
     if (k == u"L")
         s.keybuffer = k;
     if (s.keybuffer == CodeWord && s.rankpoints[1] > AlternateHostessAbove) {
-        walk_.paint().useAlternateHostess();
+        walk_->paint().useAlternateHostess();
         s.keybuffer.clear();
     }
     if (s.keybuffer.size() > CodeWord.size())
@@ -41,8 +43,8 @@ void Game::FormKeyPress(const QString& key)
         return;
     for (const bool vowel : {false, true}) {
         const int tile = LetterPanels::tileOf(vowel, k);
-        const PanelModel& panel = vowel ? panels_.Panel2() : panels_.Panel3();
-        if (tile >= 0 && panel.enabled && panels_.tileVisible(vowel, tile)) {
+        const PanelModel& panel = vowel ? panels_->Panel2() : panels_->Panel3();
+        if (tile >= 0 && panel.enabled && panels_->tileVisible(vowel, tile)) {
             tileClick(vowel, tile);
             return;
         }

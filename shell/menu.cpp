@@ -1,4 +1,6 @@
 #include "game/Game.h"
+#include "moves/MoveTimer.h"
+#include "puzzles/PuzzleEditor.h"
 #include "shell/ComfortSettings.h"
 #include "shell/Links.h"
 
@@ -33,7 +35,7 @@ void Game::Kiireeton1Click()
         return;
     MenuItemModel& item = form1_.Kiireeton1;
     item.checked = !item.checked;
-    moveTimer_.setPace(modelTimer(TimerId::gautim), item.checked);
+    moveTimer_->setPace(modelTimer(TimerId::gautim), item.checked);
 }
 
 // "Koko": the size is chosen before the window system opens, so a new choice takes effect at
@@ -94,7 +96,7 @@ void Game::Listehtv1Click()
     const Entry entry(depth_);
     if (modal())
         return;
-    form4_.Listehtv1Click();
+    form4_->Listehtv1Click();
 }
 
 } // namespace kp

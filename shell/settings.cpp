@@ -1,6 +1,8 @@
 #include "game/Game.h"
 #include "shell/ComfortSettings.h"
 #include "shell/SettingsStore.h"
+#include "stage/RevealWalk.h"
+#include "stage/Wheel.h"
 
 namespace kp {
 
@@ -52,8 +54,8 @@ void loadSettings(GameState& s, MainWindowModel& form1, NewGameForm& form3, Port
 void Game::FormCreate()
 {
     const Entry entry(depth_);
-    wheel_.FormCreate();
-    walk_.rest();
+    wheel_->FormCreate();
+    walk_->rest();
     loadSettings(s, form1_, form3_, ports, requests_);
 }
 

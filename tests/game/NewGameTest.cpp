@@ -1,5 +1,8 @@
-#include "support/Fixtures.h"
 #include "host/GameRig.h"
+#include "moves/MoveTimer.h"
+#include "stage/LetterPanels.h"
+#include "stage/RevealWalk.h"
+#include "support/Fixtures.h"
 #include <gtest/gtest.h>
 
 using namespace kp;

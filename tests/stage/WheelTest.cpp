@@ -1,6 +1,9 @@
-#include "support/Fixtures.h"
-#include "host/GameRig.h"
 #include "game/Lists.h"
+#include "host/GameRig.h"
+#include "moves/MoveTimer.h"
+#include "stage/LetterPanels.h"
+#include "stage/Wheel.h"
+#include "support/Fixtures.h"
 #include <gtest/gtest.h>
 #include <optional>
 
