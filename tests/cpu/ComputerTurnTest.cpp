@@ -1,4 +1,6 @@
 #include "host/GameRig.h"
+#include "stage/LetterPanels.h"
+#include "stage/Wheel.h"
 #include "support/Fixtures.h"
 #include <gtest/gtest.h>
 

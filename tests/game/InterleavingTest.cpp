@@ -1,6 +1,7 @@
 // Where two events meet: a dialog open while the clock runs, a close or a new game while
 // something is pending, a turn that passes inside a purchase.
 #include "host/GameRig.h"
+#include "stage/LetterPanels.h"
 #include "support/Play.h"
 #include <gtest/gtest.h>
 

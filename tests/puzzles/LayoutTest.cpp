@@ -1,5 +1,7 @@
-#include "support/Fixtures.h"
 #include "host/GameRig.h"
+#include "stage/LetterPanels.h"
+#include "stage/RevealWalk.h"
+#include "support/Fixtures.h"
 #include <gtest/gtest.h>
 #include <set>
 

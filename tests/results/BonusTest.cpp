@@ -1,6 +1,8 @@
 #include "host/GameRig.h"
-#include "support/Play.h"
 #include "moves/AnswerTemplate.h"
+#include "stage/LetterPanels.h"
+#include "stage/RevealWalk.h"
+#include "support/Play.h"
 #include <gtest/gtest.h>
 
 using namespace kp;

@@ -1,5 +1,6 @@
-#include "support/FakeHost.h"
 #include "host/GameRig.h"
+#include "stage/LetterPanels.h"
+#include "support/FakeHost.h"
 #include <gtest/gtest.h>
 
 using namespace kp;

@@ -7,6 +7,7 @@
 #include "host/GameRig.h"
 #include "host/ScriptedHost.h"
 #include "shell/DataFolder.h"
+#include "stage/RevealWalk.h"
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
