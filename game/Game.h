@@ -1,8 +1,8 @@
 #pragma once
+#include "game/Entry.h"
 #include "game/GameContext.h"
 #include "game/GameOps.h"
 #include "game/GameState.h"
-#include "game/HandlerDepth.h"
 #include "game/MainWindowModel.h"
 #include "game/NewGameForm.h"
 #include "game/Ports.h"

@@ -1,7 +1,7 @@
 #include "moves/Solving.h"
+#include "game/Entry.h"
 #include "game/GameOps.h"
 #include "game/GameState.h"
-#include "game/HandlerDepth.h"
 #include "game/MainWindowModel.h"
 #include "game/Requests.h"
 #include "game/Timers.h"

@@ -1,6 +1,6 @@
 #include "results/Ranking.h"
+#include "game/Entry.h"
 #include "game/GameState.h"
-#include "game/HandlerDepth.h"
 #include "game/Requests.h"
 #include "results/RankingForm.h"
 
