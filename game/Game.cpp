@@ -89,16 +89,12 @@ void Game::showRoundScores()
 }
 
 // The handlers the windows call that belong to a part of the game go to it.
-void Game::kirjain(const QString& consonant) { moves_->kirjain(consonant); }
-void Game::kirjain2(const QString& vowel) { moves_->kirjain2(vowel); }
 void Game::t2Click() { moves_->t2Click(); }
 void Game::rClick() { moves_->rClick(); }
 void Game::stopMoveTimer() { moves_->stopMoveTimer(); }
 void Game::t3Click() { solving_->t3Click(); }
 void Game::BitBtn1Click(const QString& typed) { solving_->BitBtn1Click(typed); }
 void Game::BitBtn2Click() { solving_->BitBtn2Click(); }
-void Game::normalgameover() { results_->normalgameover(); }
-void Game::newb() { results_->newb(); }
 void Game::rankingDialogCreated() { ranking_->rankingDialogCreated(); }
 void Game::Enntykset1Click() { ranking_->Enntykset1Click(); }
 void Game::SpeedButton1Click() { ranking_->SpeedButton1Click(); }

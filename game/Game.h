@@ -83,34 +83,16 @@ public:
     void rankingDialogCreated();
     void resultDialogCreated();
 
-    // Game core
+    // The new-game dialog
     void Uusi1Click();
-    void next() override;
     void RadioButtonClick(int player, bool computer); // "Ihminen" / "Tietokone" of player 1..3
     void RadioGroup4Click(int index);
     void SpinEdit1KeyUp(int key);
     void ComboBox1KeyUp(int key);
 
-    // Puzzle selection and layout
-    bool newr() override;
-
-    // Board and reveal walk
-    void tyhj() override;
-    void Timer2Timer();
-    void naytakaikki() override;
-
-    // Wheel
+    // The main window's wheel, letter tiles, keys and move buttons
     void t1Click();
-    void plpyoritaTimer();
-
-    // Letter panels
-    void paivital() override;
-    void paivital2() override;
     void tileClick(bool vowel, int index); // a click on a letter tile
-
-    // Moves
-    void kirjain(const QString& consonant);
-    void kirjain2(const QString& vowel);
     void t2Click();
     void rClick();
     void FormKeyPress(const QString& key);
@@ -120,15 +102,11 @@ public:
     void BitBtn1Click(const QString& typed); // OK, with the text of the answer field
     void BitBtn2Click();                     // "Luovuta"
 
-    // Puzzle end, bonus round and ranking
-    void normalgameover();
-    void newb();
+    // The ranking
     void Enntykset1Click();
     void SpeedButton1Click(); // "Tyhjennä ennätykset"
 
     // Sound and menus
-    void playCue(Cue cue) override;
-    void stopall();
     void net1Click();
     void Peli1Click();
     void Nopeattietokoneet1Click();
@@ -141,6 +119,18 @@ public:
 
 private:
     friend class GameRig;
+
+    // The game's own operations, which its parts call through GameOps.
+    void next() override;
+    bool newr() override;
+    void tyhj() override;
+    void naytakaikki() override;
+    void paivital() override;
+    void paivital2() override;
+    void playCue(Cue cue) override;
+    void stopall();
+    void Timer2Timer();
+    void plpyoritaTimer();
 
     void settle();
     void openMoveButtons();

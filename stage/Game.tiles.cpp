@@ -1,4 +1,5 @@
 #include "game/Game.h"
+#include "moves/Moves.h"
 #include "stage/LetterPanels.h"
 
 namespace kp {
@@ -24,9 +25,9 @@ void Game::tileClick(bool vowel, int index)
     if (letter.isNull())
         return;
     if (vowel)
-        kirjain2(letter);
+        moves_->kirjain2(letter);
     else
-        kirjain(letter);
+        moves_->kirjain(letter);
 }
 
 } // namespace kp

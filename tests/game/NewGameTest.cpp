@@ -152,7 +152,7 @@ TEST(NewGame, aNewGameInTheMiddleOfAWalkLeavesNoOldTimerRunning)
     while (t.host.running(TimerId::plpyorita))
         t.host.step();
     GameRig(g).openConsonants(true); // whatever the wheel said, call a letter that is there
-    g.kirjain(QStringLiteral("K"));
+    GameRig(g).kirjain(QStringLiteral("K"));
     ASSERT_TRUE(t.host.running(TimerId::Timer2));
     for (int i = 0; i < 5; ++i)
         t.host.step();

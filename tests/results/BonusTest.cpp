@@ -18,7 +18,7 @@ struct Bonus {
         GameRig rig(t.game());
         rig.state().bonusround = true;
         rig.state().player = 2;
-        t.game().newb();
+        rig.newb();
     }
     Game& g() { return t.game(); }
     TableFixture t;

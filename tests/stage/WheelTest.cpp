@@ -147,7 +147,7 @@ TEST(Wheel, theWheelKeepsItsPictureAndCaptionsFromSpinToSpin)
     const int frame = g.wheel().wheelframe();
     GameRig(g).openConsonants(false);
     GameRig(g).setTimer(TimerId::gautim, false);
-    g.next();
+    GameRig(g).next();
     EXPECT_EQ(g.wheel().model().rn, after.rn);
     g.t1Click();
     spin.t.host.step();

@@ -91,4 +91,59 @@ int GameRig::bonusPlayer() const
     return g_.results_->bonusPlayer();
 }
 
+void GameRig::next()
+{
+    g_.next();
+}
+
+bool GameRig::newr()
+{
+    return g_.newr();
+}
+
+void GameRig::naytakaikki()
+{
+    g_.naytakaikki();
+}
+
+void GameRig::paivital()
+{
+    g_.paivital();
+}
+
+void GameRig::paivital2()
+{
+    g_.paivital2();
+}
+
+void GameRig::kirjain(const QString& consonant)
+{
+    g_.moves_->kirjain(consonant);
+}
+
+void GameRig::kirjain2(const QString& vowel)
+{
+    g_.moves_->kirjain2(vowel);
+}
+
+void GameRig::normalgameover()
+{
+    g_.results_->normalgameover();
+}
+
+void GameRig::newb()
+{
+    g_.results_->newb();
+}
+
+void GameRig::playCue(Cue cue)
+{
+    g_.playCue(cue);
+}
+
+void GameRig::stopall()
+{
+    g_.stopall();
+}
+
 } // namespace kp

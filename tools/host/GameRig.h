@@ -32,6 +32,19 @@ public:
     void openTimedSolve();
     int bonusPlayer() const;
 
+    // Operations of the game that only the game itself calls, run on their own.
+    void next();
+    bool newr();
+    void naytakaikki();
+    void paivital();
+    void paivital2();
+    void kirjain(const QString& consonant);
+    void kirjain2(const QString& vowel);
+    void normalgameover();
+    void newb();
+    void playCue(Cue cue);
+    void stopall();
+
 private:
     Game& g_;
 };
