@@ -27,14 +27,13 @@ class Solving;
 class Results;
 class Ranking;
 
-// The whole game: it composes the subsystems (wheel, board and walk, letter panels, move
-// timer) and the parts that own their rules (a computer player, the human moves, the solve dialog, the end of a
-// puzzle and the ranking), holds the
-// shared state and wires the operations of one part to the next.
-// The parts are held apart from this header, so that a file which only reads the game's state
-// does not depend on them. It runs without a screen: windows, tests and tools read it through const access and act
-// on it through its handlers. A handler never waits: a dialog it needs is a request the host
-// opens after the handler has returned, and the answer comes back through `answer`.
+// The whole game: it composes the subsystems (wheel, board and walk, letter panels, move timer)
+// and the parts that own their rules (a computer player, the human moves, the solve dialog, the
+// end of a puzzle, the ranking), holds the shared state and wires the operations of one part to
+// the next. The subsystems and parts are only named here, so a file that reads the game does not
+// depend on them. It runs without a screen: windows, tests and tools read it through const access
+// and act on it through its handlers. A handler never waits: a dialog it needs is a request the
+// host opens after the handler has returned, and the answer comes back through `answer`.
 class Game final : private GameOps {
 public:
     explicit Game(Ports ports);
