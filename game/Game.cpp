@@ -1,5 +1,6 @@
 #include "game/Game.h"
 #include "cpu/Computer.h"
+#include "moves/Keys.h"
 #include "moves/MoveTimer.h"
 #include "moves/Moves.h"
 #include "moves/Solving.h"
@@ -19,6 +20,7 @@ Game::Game(Ports p)
       context_{s, form1_, form2_, form7_, form6_, ports, requests_, timers_, depth_, *wheel_, *walk_, *panels_, *moveTimer_, *this},
       ranking_(std::make_unique<Ranking>(context_)), results_(std::make_unique<Results>(context_, *ranking_)),
       solving_(std::make_unique<Solving>(context_, *results_)), moves_(std::make_unique<Moves>(context_, *solving_)),
+      keys_(std::make_unique<Keys>(context_, *moves_, *solving_)),
       computer_(std::make_unique<Computer>(context_, *moves_, *results_))
 {
     form4_->savedRegular = [this](const QString& topic, const QString& record) { offerToPlay(topic, record); };
@@ -89,7 +91,9 @@ void Game::showRoundScores()
 }
 
 // The handlers the windows call that belong to a part of the game go to it.
+void Game::tileClick(bool vowel, int index) { moves_->tileClick(vowel, index); }
 void Game::t2Click() { moves_->t2Click(); }
+void Game::FormKeyPress(const QString& key) { keys_->FormKeyPress(key); }
 void Game::rClick() { moves_->rClick(); }
 void Game::stopMoveTimer() { moves_->stopMoveTimer(); }
 void Game::t3Click() { solving_->t3Click(); }

@@ -23,13 +23,14 @@ class LetterPanels;
 class MoveTimer;
 class Computer;
 class Moves;
+class Keys;
 class Solving;
 class Results;
 class Ranking;
 
 // The whole game: it composes the subsystems (wheel, board and walk, letter panels, move timer)
-// and the parts that own their rules (a computer player, the human moves, the solve dialog, the
-// end of a puzzle, the ranking), holds the shared state and wires the operations of one part to
+// and the parts that own their rules (a computer player, the human moves and the keyboard, the
+// solve dialog, the end of a puzzle, the ranking), holds the shared state and wires the operations of one part to
 // the next. The subsystems and parts are only named here, so a file that reads the game does not
 // depend on them. It runs without a screen: windows, tests and tools read it through const access
 // and act on it through its handlers. A handler never waits: a dialog it needs is a request the
@@ -90,7 +91,7 @@ public:
     void ComboBox1KeyUp(int key);
 
     // The main window's wheel, letter tiles, keys and move buttons
-    void t1Click();
+    void t1Click() override;
     void tileClick(bool vowel, int index); // a click on a letter tile
     void t2Click();
     void rClick();
@@ -181,6 +182,7 @@ private:
     std::unique_ptr<Results> results_;
     std::unique_ptr<Solving> solving_;
     std::unique_ptr<Moves> moves_;
+    std::unique_ptr<Keys> keys_;
     std::unique_ptr<Computer> computer_;
 };
 

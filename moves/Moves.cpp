@@ -82,6 +82,22 @@ void Moves::settleConsonant(const QString& consonant, int count, Cue found, int 
     c_.ops.showRoundScores();
 }
 
+// A click on a letter tile: only a visible tile of an active panel of an open window reacts;
+// it hides itself before its letter is called.
+void Moves::tileClick(bool vowel, int index)
+{
+    const Entry entry(c_.depth);
+    if (!c_.requests.empty() || !c_.form1.enabled)
+        return;
+    const QString letter = c_.panels.take(vowel, index);
+    if (letter.isNull())
+        return;
+    if (vowel)
+        kirjain2(letter);
+    else
+        kirjain(letter);
+}
+
 void Moves::t2Click()
 {
     const Entry entry(c_.depth);

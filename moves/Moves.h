@@ -14,6 +14,7 @@ class Moves {
 public:
     Moves(const GameContext& context, Solving& solving);
 
+    void tileClick(bool vowel, int index); // a click on a letter tile
     void kirjain(const QString& consonant);
     void kirjain2(const QString& vowel);
     void t2Click();
