@@ -1,31 +1,44 @@
 #pragma once
-#include "cpu/Pace.h"
+#include "game/Entry.h"
+#include "game/GameContext.h"
+#include "game/GameOps.h"
 #include "game/GameState.h"
 #include "game/MainWindowModel.h"
 #include "game/NewGameForm.h"
 #include "game/Ports.h"
 #include "game/Requests.h"
 #include "game/Timers.h"
-#include "moves/MoveTimer.h"
 #include "moves/SolveForm.h"
-#include "puzzles/PuzzleEditor.h"
 #include "results/RankingForm.h"
 #include "results/ResultForm.h"
-#include "stage/LetterPanels.h"
-#include "stage/RevealWalk.h"
-#include "stage/Wheel.h"
 #include <functional>
+#include <memory>
 
 namespace kp {
 
-// The whole game: it composes the subsystems (wheel, board and walk, letter panels, move
-// timer), holds the shared state and wires the operations of one subsystem to the next.
-// It runs without a screen: windows, tests and tools read it through const access and act
-// on it through its handlers. A handler never waits: a dialog it needs is a request the host
-// opens after the handler has returned, and the answer comes back through `answer`.
-class Game {
+class PuzzleEditor;
+class Wheel;
+class RevealWalk;
+class LetterPanels;
+class MoveTimer;
+class Computer;
+class Moves;
+class Keys;
+class Solving;
+class Results;
+class Ranking;
+
+// The whole game: it composes the subsystems (wheel, board and walk, letter panels, move timer)
+// and the parts that own their rules (a computer player, the human moves and the keyboard, the
+// solve dialog, the end of a puzzle, the ranking), holds the shared state and wires the operations of one part to
+// the next. The subsystems and parts are only named here, so a file that reads the game does not
+// depend on them. It runs without a screen: windows, tests and tools read it through const access
+// and act on it through its handlers. A handler never waits: a dialog it needs is a request the
+// host opens after the handler has returned, and the answer comes back through `answer`.
+class Game final : private GameOps {
 public:
     explicit Game(Ports ports);
+    ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -38,12 +51,12 @@ public:
     // The new-game dialog writes the user's choices here before it closes.
     NewGameForm& newGameInput() { return form3_; }
     // The puzzle editor, a dialog of its own beside the game: its window acts on it directly.
-    const PuzzleEditor& form4() const { return form4_; }
-    PuzzleEditor& editor() { return form4_; }
-    const Wheel& wheel() const { return wheel_; }
-    const RevealWalk& walk() const { return walk_; }
-    const LetterPanels& panels() const { return panels_; }
-    const MoveTimer& moveTimer() const { return moveTimer_; }
+    const PuzzleEditor& form4() const { return *form4_; }
+    PuzzleEditor& editor() { return *form4_; }
+    const Wheel& wheel() const { return *wheel_; }
+    const RevealWalk& walk() const { return *walk_; }
+    const LetterPanels& panels() const { return *panels_; }
+    const MoveTimer& moveTimer() const { return *moveTimer_; }
     // "yht. 3550": the game total shown beside a player's round score; empty when none is shown.
     QString gameTotalCaption(int player) const;
 
@@ -57,7 +70,7 @@ public:
     // A message of the host's own (a page that could not be opened), shown like the game's.
     Messages& messages() { return requests_; }
     // True while a handler of the game is running: no dialog may open then.
-    bool inHandler() const { return depth_ > 0; }
+    bool inHandler() const { return depth_.inHandler(); }
 
     const ModelTimer& timer(TimerId id) const { return timers_[id]; }
     // Windows and hosts mirror the timers: `onChange` runs after every change of one.
@@ -70,37 +83,17 @@ public:
     void rankingDialogCreated();
     void resultDialogCreated();
 
-    // Game core
+    // The new-game dialog
     void Uusi1Click();
-    void next();
     void RadioButtonClick(int player, bool computer); // "Ihminen" / "Tietokone" of player 1..3
     void RadioGroup4Click(int index);
     void SpinEdit1KeyUp(int key);
     void ComboBox1KeyUp(int key);
 
-    // Puzzle selection and layout
-    bool newr();
-    void mikalaji(const QString& text);
-
-    // Board and reveal walk
-    void tyhj();
-    void Timer2Timer();
-    void naytakaikki();
-
-    // Wheel
-    void t1Click();
-    void plpyoritaTimer();
-
-    // Letter panels
-    void paivital();
-    void paivital2();
+    // The main window's wheel, letter tiles, keys and move buttons
+    void t1Click() override;
     void tileClick(bool vowel, int index); // a click on a letter tile
-
-    // Moves
-    void kirjain(const QString& consonant);
-    void kirjain2(const QString& vowel);
     void t2Click();
-    void gautimTimer();
     void rClick();
     void FormKeyPress(const QString& key);
 
@@ -108,29 +101,12 @@ public:
     void t3Click();
     void BitBtn1Click(const QString& typed); // OK, with the text of the answer field
     void BitBtn2Click();                     // "Luovuta"
-    void aikaTimer();
 
-    // Puzzle end, bonus round and ranking
-    void normalgameover();
-    void singlegameover();
-    void newb();
-    void apuk(const QString& letter);
+    // The ranking
     void Enntykset1Click();
     void SpeedButton1Click(); // "Tyhjennä ennätykset"
 
-    // Computer
-    void comp();
-    void comthink();
-    void comthinkTimer(); // the thinking pause is over
-    void noticeTimer();   // the notice on the stage has been read
-    void konvok(const QString& text);
-    void compyoritaTimer();
-    void comkirjain(const QString& consonant);
-    void comkirjain2(const QString& vowel);
-
     // Sound and menus
-    void playCue(Cue cue);
-    void stopall();
     void net1Click();
     void Peli1Click();
     void Nopeattietokoneet1Click();
@@ -144,30 +120,21 @@ public:
 private:
     friend class GameRig;
 
-    // Marks a handler of the game on the stack. When the outermost one returns, the host
-    // learns of the requests it made.
-    class Entry {
-    public:
-        explicit Entry(Game& g) : g_(g) { ++g_.depth_; }
-        ~Entry()
-        {
-            if (--g_.depth_ == 0)
-                g_.settle();
-        }
-        Entry(const Entry&) = delete;
-        Entry& operator=(const Entry&) = delete;
+    // The game's own operations, which its parts call through GameOps.
+    void next() override;
+    bool newr() override;
+    void tyhj() override;
+    void naytakaikki() override;
+    void paivital() override;
+    void paivital2() override;
+    void playCue(Cue cue) override;
+    void stopall();
+    void Timer2Timer();
+    void plpyoritaTimer();
 
-    private:
-        Game& g_;
-    };
     void settle();
-    // What the computer does once its thinking pause is over.
-    enum class AfterThink { Decide, CallConsonant };
-    void think(AfterThink then);
-    void decide();
-    void endBonusRound(bool won);
     void openMoveButtons();
-    void showNotice(const QString& text);
+    void showNotice(const QString& text) override;
     bool gameInProgress() const;
 
     ModelTimer& modelTimer(TimerId id) { return timers_[id]; }
@@ -177,83 +144,46 @@ private:
     void beginGame();
     void offerToPlay(const QString& topic, const QString& record);
     void playPuzzle(const QString& topic, const QString& record);
-    void startWalk(int interval);
+    void startWalk(int interval) override;
     void endWalk();
     void landSpin();
-    bool spinLost();
-    bool moveButtonsOpen(const ButtonModel& button) const;
-    void startCpuSpin();
-    void landCpuSpin();
-    void cpuSolves();
-    bool fastCpu() const { return form1_.Nopeattietokoneet1.checked; }
-    void startMoveTimer(int phase);
-    void stopMoveTimer();
-    void passTurnOnExpiry();
-    void openTimedSolve();
-    void closeSolveDialog();
-    void showTotals();
-    void showResult(const QString& next, std::function<void()> then);
-    void drawPrize(const QStringList& prizes);
-    int bonusPlayer() const;
-    void enterRanking(const QString& name, int points);
-    void startBonusRound(int q);
-    void endGame();
-    void fillRanking();
-    void showRoundScores();
-    int strikeAndScan(const QString& letter);
-    void settleConsonant(const QString& consonant, int count, Cue found, int walkInterval);
-    void settleVowel(const QString& vowel, int count, Cue found, int walkInterval);
-    bool humanMoveAwaited() const;
+    bool spinLost() override;
+    bool moveButtonsOpen(const ButtonModel& button) const override;
+    void noticeTimer(); // the notice on the stage has been read
+    void stopMoveTimer() override;
+    void showRoundScores() override;
+    void mikalaji(const QString& text);
     // The steps of `newr`.
     void clearPuzzle();
     bool chooseTopic();
     bool drawRecord();
     void takeRecord(const QString& record);
     void layOutPuzzle();
-    void paintBlankBoard();
-    void buildAnswerAndTemplate(int from); // the answer starts at `from`
+    void paintBlankBoard() override;
+    void buildAnswerAndTemplate(int from) override; // the answer starts at `from`
 
     Ports ports;
     RequestStack requests_;
-    int depth_ = 0;
-    AfterThink afterThink_ = AfterThink::Decide;
+    HandlerDepth depth_{[this] { settle(); }};
     GameState s;
     MainWindowModel form1_;
     SolveForm form2_;
     ResultForm form7_;
     RankingForm form6_;
     NewGameForm form3_;
-    PuzzleEditor form4_;
+    std::unique_ptr<PuzzleEditor> form4_;
     TimerSet timers_;
-    Wheel wheel_;
-    RevealWalk walk_;
-    LetterPanels panels_;
-    MoveTimer moveTimer_;
+    std::unique_ptr<Wheel> wheel_;
+    std::unique_ptr<RevealWalk> walk_;
+    std::unique_ptr<LetterPanels> panels_;
+    std::unique_ptr<MoveTimer> moveTimer_;
+    GameContext context_;
+    std::unique_ptr<Ranking> ranking_;
+    std::unique_ptr<Results> results_;
+    std::unique_ptr<Solving> solving_;
+    std::unique_ptr<Moves> moves_;
+    std::unique_ptr<Keys> keys_;
+    std::unique_ptr<Computer> computer_;
 };
-
-// How long the stage tells why a turn passed: long enough to read, and nothing waits for it.
-inline constexpr int NoticeMs = 1500;
-
-// The table of the timers, with the handler each one's tick runs.
-inline constexpr std::array<TimerSpec, TimerCount> Timers{{
-    {TimerId::plpyorita, "plpyorita", Wheel::StartInterval, &Game::plpyoritaTimer},
-    {TimerId::Timer2, "Timer2", RevealWalk::Interval, &Game::Timer2Timer},
-    {TimerId::compyorita, "compyorita", 1, &Game::compyoritaTimer}, // each spin sets its own pace
-    {TimerId::gautim, "gautim", MoveTimer::TickMs, &Game::gautimTimer},
-    {TimerId::aika, "aika", SolveForm::CountdownTickMs, &Game::aikaTimer},
-    {TimerId::comthink, "comthink", ComputerPace::ThinkMs, &Game::comthinkTimer},
-    {TimerId::notice, "notice", NoticeMs, &Game::noticeTimer},
-}};
-
-// The handlers are not compared with nullptr here: GCC's UndefinedBehaviorSanitizer build refuses
-// a member-function pointer comparison in a constant expression.
-constexpr bool timerTableInOrder()
-{
-    for (int k = 0; k < TimerCount; ++k)
-        if (timerIndex(Timers[std::size_t(k)].id) != k)
-            return false;
-    return true;
-}
-static_assert(timerTableInOrder(), "every timer has its row, in the order of TimerId");
 
 } // namespace kp

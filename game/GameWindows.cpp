@@ -1,4 +1,5 @@
 #include "game/GameWindows.h"
+#include "puzzles/PuzzleEditor.h"
 #include "shell/ComfortSettings.h"
 #include "shell/Links.h"
 #include "shell/PageOpener.h"

@@ -1,5 +1,7 @@
 #pragma once
-#include "game/Game.h"
+#include "game/GameState.h"
+#include "game/Timers.h"
+#include "stage/LetterTiles.h"
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
@@ -18,6 +20,7 @@ class DialogRunner;
 namespace kp {
 
 class BoardView;
+class Game;
 class LetterTile;
 class GaugeView;
 class RotatedLabel;

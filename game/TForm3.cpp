@@ -1,5 +1,6 @@
 #include "game/Colours.h"
 #include "game/TForm3.h"
+#include "game/Game.h"
 #include "game/CountBox.h"
 #include "view/DialogRunner.h"
 #include "view/ListFit.h"

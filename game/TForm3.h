@@ -1,5 +1,4 @@
 #pragma once
-#include "game/Game.h"
 #include "view/FixedDialog.h"
 #include <array>
 
@@ -14,6 +13,8 @@ class QRadioButton;
 namespace kp {
 
 class CountBox;
+class Game;
+struct NewGameForm;
 class DialogRunner;
 
 // "Uusi peli": game type, puzzle count or topic, and the three players. It shows the game's

@@ -1,4 +1,6 @@
 #include "host/GameRig.h"
+#include "stage/LetterPanels.h"
+#include "stage/Wheel.h"
 #include "support/Fixtures.h"
 #include <gtest/gtest.h>
 
@@ -21,7 +23,7 @@ struct CpuTurn {
         GameRig(g()).setTimer(TimerId::compyorita, false);
         GameRig(g()).state().roundscore[2] = points;
         GameRig(g()).state().player = 1;
-        g().next();
+        GameRig(g()).next();
         t.host.thinkOut();
     }
     // Runs the timer until it stops, and the thinking that follows; returns how many ticks it took.

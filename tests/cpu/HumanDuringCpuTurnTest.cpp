@@ -1,4 +1,6 @@
 #include "host/GameRig.h"
+#include "stage/LetterPanels.h"
+#include "stage/Wheel.h"
 #include "support/Fixtures.h"
 #include <functional>
 #include <gtest/gtest.h>
@@ -66,7 +68,7 @@ TEST(HumanDuringCpuTurn, clicksKeysAndButtonsChangeNothing)
         EXPECT_FALSE(g.form1().Uusi1.enabled) << when;
         seen.push_back(Snapshot(g));
     };
-    g.next();
+    GameRig(g).next();
     ASSERT_TRUE(t.host.running(TimerId::comthink));
     tryAll("while it thinks");
     t.host.thinkOut();

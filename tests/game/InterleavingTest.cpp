@@ -1,6 +1,7 @@
 // Where two events meet: a dialog open while the clock runs, a close or a new game while
 // something is pending, a turn that passes inside a purchase.
 #include "host/GameRig.h"
+#include "stage/LetterPanels.h"
 #include "support/Play.h"
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ struct BonusRound {
         rig.state().totalscore = {0, 100, 4321, 200};
         rig.state().bonusround = true;
         rig.state().player = 2;
-        g().newb();
+        rig.newb();
         g().FormKeyPress(QStringLiteral("t")); // absent: the vowels open
         g().FormKeyPress(QStringLiteral("u")); // absent: the timed answer opens
     }
@@ -68,7 +69,7 @@ TEST(Interleaving, aNewGameDuringTheBonusRevealClosesTheTimedAnswer)
     Game& g = t.game();
     GameRig(g).state().bonusround = true;
     GameRig(g).state().player = 2;
-    g.newb();
+    GameRig(g).newb();
     g.FormKeyPress(QStringLiteral("t"));
     g.FormKeyPress(QStringLiteral("i")); // found: the walk turns it
     ASSERT_TRUE(t.host.running(TimerId::Timer2));
@@ -158,14 +159,14 @@ TEST(Interleaving, noMoveIsOfferedThatWouldOpenAnEmptyPanel)
     for (int k = 0; k < 8; ++k)
         rig.setTileVisible(true, k, false);
     rig.state().player = 3;
-    g.next();
+    GameRig(g).next();
     EXPECT_FALSE(g.form1().t2.enabled);
     EXPECT_TRUE(g.form1().t1.enabled && g.form1().t3.enabled);
     g.FormKeyPress(QStringLiteral("2"));
     EXPECT_FALSE(g.panels().Panel2().enabled);
     rig.hideAllConsonants();
     rig.state().player = 3;
-    g.next();
+    GameRig(g).next();
     EXPECT_FALSE(g.form1().t1.enabled || g.form1().t2.enabled);
     EXPECT_TRUE(g.form1().t3.enabled);
 }

@@ -1,5 +1,8 @@
-#include "support/Fixtures.h"
 #include "host/GameRig.h"
+#include "moves/MoveTimer.h"
+#include "stage/LetterPanels.h"
+#include "stage/RevealWalk.h"
+#include "support/Fixtures.h"
 #include <gtest/gtest.h>
 
 using namespace kp;
@@ -149,7 +152,7 @@ TEST(NewGame, aNewGameInTheMiddleOfAWalkLeavesNoOldTimerRunning)
     while (t.host.running(TimerId::plpyorita))
         t.host.step();
     GameRig(g).openConsonants(true); // whatever the wheel said, call a letter that is there
-    g.kirjain(QStringLiteral("K"));
+    GameRig(g).kirjain(QStringLiteral("K"));
     ASSERT_TRUE(t.host.running(TimerId::Timer2));
     for (int i = 0; i < 5; ++i)
         t.host.step();

@@ -1,3 +1,7 @@
+#include "moves/MoveTimer.h"
+#include "stage/LetterPanels.h"
+#include "stage/RevealWalk.h"
+#include "stage/Wheel.h"
 #include "support/FakeHost.h"
 #include <gtest/gtest.h>
 #include <map>

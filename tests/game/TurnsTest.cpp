@@ -29,7 +29,7 @@ TEST(Turns, nextLightsTheFollowingPlayersMarkerAndTakesItsName)
         GameRig(g).state().player = c.from;
         GameRig(g).state().vowelbought = true;
         GameRig(g).state().roundscore = {0, 500, 0, 1250};
-        g.next();
+        GameRig(g).next();
         EXPECT_EQ(g.state().player, c.to);
         EXPECT_EQ(g.form1().markers, c.markers) << "from " << c.from;
         EXPECT_EQ(g.state().playername, QStringLiteral("N%1").arg(c.to));
@@ -45,7 +45,7 @@ TEST(Turns, nextLightsTheFollowingPlayersMarkerAndTakesItsName)
 TEST(Turns, aPlayerWithAnEmptyNameStillTakesTurns)
 {
     FakeHost host;
-    host.game().next();
+    GameRig(host.game()).next();
     EXPECT_EQ(host.game().state().player, 1);
     EXPECT_TRUE(host.game().state().playername.isEmpty());
 }
@@ -58,7 +58,7 @@ TEST(Turns, aComputersTurnClosesTheMoveButtonsBeforeItStarts)
     bool buttonsOpenWhileThinking = true;
     t.host.onThink = [&] { buttonsOpenWhileThinking = g.form1().anyMoveButton(); };
     GameRig(g).setMoveButtons(true);
-    g.next();
+    GameRig(g).next();
     EXPECT_EQ(g.state().player, 2);
     EXPECT_FALSE(buttonsOpenWhileThinking);
     EXPECT_FALSE(g.form1().anyMoveButton());

@@ -1,4 +1,6 @@
 #include "host/GameRig.h"
+#include "stage/LetterPanels.h"
+#include "stage/RevealWalk.h"
 #include "support/Play.h"
 #include <gtest/gtest.h>
 

@@ -1,5 +1,8 @@
-#include "support/Fixtures.h"
 #include "host/GameRig.h"
+#include "moves/MoveTimer.h"
+#include "stage/LetterPanels.h"
+#include "stage/RevealWalk.h"
+#include "support/Fixtures.h"
 #include <gtest/gtest.h>
 
 using namespace kp;
@@ -26,7 +29,7 @@ TEST(Consonant, aFoundConsonantPaysTheValueForEachCellAndKeepsTheTurn)
 {
     Move m;
     GameRig(m.g()).state().vowelbought = true;
-    m.g().kirjain(QStringLiteral("K"));
+    GameRig(m.g()).kirjain(QStringLiteral("K"));
     const Game& g = m.g();
     EXPECT_EQ(g.form1().Label36, QStringLiteral("K 2"));
     EXPECT_EQ(g.form1().Label37, QStringLiteral("1200"));
@@ -46,7 +49,7 @@ TEST(Consonant, anAbsentConsonantCostsNothingAndPassesTheTurn)
 {
     Move m;
     GameRig(m.g()).state().roundscore[1] = 400;
-    m.g().kirjain(QStringLiteral("Q"));
+    GameRig(m.g()).kirjain(QStringLiteral("Q"));
     const Game& g = m.g();
     EXPECT_EQ(g.form1().Label36, QStringLiteral("Q -"));
     EXPECT_TRUE(g.form1().Label37.isEmpty());
@@ -72,7 +75,7 @@ TEST(Vowel, aVowelIsSoldOnlyWithThreeHundredPointsAndNeverTwiceInARow)
     EXPECT_TRUE(g.panels().Panel2().enabled);
     EXPECT_EQ(g.moveTimer().movephase(), 2);
     EXPECT_TRUE(g.timer(TimerId::gautim).enabled());
-    g.kirjain2(QStringLiteral("A"));
+    GameRig(g).kirjain2(QStringLiteral("A"));
     EXPECT_EQ(g.form1().Label36, QStringLiteral("A 3"));
     EXPECT_EQ(g.form1().Label37, QStringLiteral("-300"));
     EXPECT_EQ(g.state().roundscore[1], 400);
@@ -91,7 +94,7 @@ TEST(Vowel, anAbsentVowelStillCostsThreeHundredAndPassesTheTurn)
     GameRig(g).state().roundscore[1] = 300;
     GameRig(g).setMoveButtons(true);
     g.t2Click();
-    g.kirjain2(QStringLiteral("U"));
+    GameRig(g).kirjain2(QStringLiteral("U"));
     EXPECT_EQ(g.form1().Label36, QStringLiteral("U 0"));
     EXPECT_EQ(g.state().roundscore[1], 0);
     EXPECT_EQ(g.state().player, 2);
@@ -154,7 +157,7 @@ TEST(MoveTimer, aClickOnTheWheelBeforeAnyMoveExpiresTheTurnOnTheNextTick)
 TEST(MoveTimer, aClickOnTheWheelDuringAWalkOrAfterTheGameChangesNothing)
 {
     Move m;
-    m.g().kirjain(QStringLiteral("K")); // found twice: the walk starts
+    GameRig(m.g()).kirjain(QStringLiteral("K")); // found twice: the walk starts
     ASSERT_TRUE(m.t.host.running(TimerId::Timer2));
     m.g().rClick();
     EXPECT_FALSE(m.t.host.running(TimerId::gautim));

@@ -1,5 +1,6 @@
 // A turn never passes without the stage saying why, for as long as a person needs to read it.
 #include "host/GameRig.h"
+#include "stage/Wheel.h"
 #include "support/Play.h"
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "host/GameRig.h"
+#include "stage/LetterPanels.h"
 #include "support/Play.h"
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
+#include "puzzles/PuzzleEditor.h"
 #include "puzzles/TextFile.h"
+#include "stage/RevealWalk.h"
 #include "support/FakeHost.h"
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
-#include "support/Fixtures.h"
 #include "host/GameRig.h"
+#include "stage/LetterPanels.h"
+#include "stage/RevealWalk.h"
+#include "support/Fixtures.h"
 #include <gtest/gtest.h>
 #include <set>
 
@@ -145,7 +147,7 @@ TEST(Layout, aWholeGameNeverGivesTwoPuzzlesInARowTheSameTopic)
     for (quint64 seed = 1; seed <= 30; ++seed) {
         TopicDraw d({QStringLiteral("Luonto"), QStringLiteral("Urheilu"), QStringLiteral("Historia")}, QStringLiteral("Urheilu"));
         d.host.seed = seed;
-        ASSERT_TRUE(d.host.game().newr());
+        ASSERT_TRUE(GameRig(d.host.game()).newr());
         EXPECT_NE(d.host.game().state().topic, QStringLiteral("Urheilu"));
         EXPECT_EQ(d.host.game().state().usedtopics[2], d.host.game().state().topic);
     }
@@ -155,7 +157,7 @@ TEST(Layout, aTopicOverTwentyCharactersIsNeverTakenForARepeat)
 {
     const QString longTopic = QStringLiteral("Hyvin pitkä aihe yli kaksikymmentä");
     TopicDraw d({longTopic}, longTopic);
-    ASSERT_TRUE(d.host.game().newr());
+    ASSERT_TRUE(GameRig(d.host.game()).newr());
     EXPECT_EQ(d.host.game().state().topic, longTopic);
     EXPECT_EQ(d.host.game().state().usedtopics[2], longTopic.left(20));
 }
@@ -163,7 +165,7 @@ TEST(Layout, aTopicOverTwentyCharactersIsNeverTakenForARepeat)
 TEST(Layout, aSingleTopicInAWholeGameComesAgainInsteadOfDrawingForEver)
 {
     TopicDraw d({QStringLiteral("Luonto")}, QStringLiteral("Luonto"));
-    ASSERT_TRUE(d.host.game().newr());
+    ASSERT_TRUE(GameRig(d.host.game()).newr());
     EXPECT_EQ(d.host.game().state().topic, QStringLiteral("Luonto"));
     EXPECT_TRUE(d.host.messages.isEmpty());
 }
@@ -187,7 +189,7 @@ TEST(Layout, aSinglePuzzleOnAChosenTopicTakesItWithoutADraw)
     GameRig(g).state().gametype = GameType::Single;
     GameRig(g).state().puzzleno = 1;
     GameRig(g).form3().ComboBox1Index = 2;
-    ASSERT_TRUE(g.newr());
+    ASSERT_TRUE(GameRig(g).newr());
     EXPECT_EQ(g.state().topic, QStringLiteral("Urheilu"));
 }
 

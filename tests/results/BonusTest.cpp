@@ -1,6 +1,8 @@
 #include "host/GameRig.h"
-#include "support/Play.h"
 #include "moves/AnswerTemplate.h"
+#include "stage/LetterPanels.h"
+#include "stage/RevealWalk.h"
+#include "support/Play.h"
 #include <gtest/gtest.h>
 
 using namespace kp;
@@ -16,7 +18,7 @@ struct Bonus {
         GameRig rig(t.game());
         rig.state().bonusround = true;
         rig.state().player = 2;
-        t.game().newb();
+        rig.newb();
     }
     Game& g() { return t.game(); }
     TableFixture t;

@@ -40,7 +40,7 @@ TEST(PuzzleEnd, theBonusPlayerIsTheLeaderAndATieOfOneAndTwoGoesToAHuman)
     for (const auto& c : cases) {
         LastPuzzle p(c.before, c.computers);
         Game& g = p.t.game();
-        g.normalgameover();
+        GameRig(g).normalgameover();
         ASSERT_FALSE(p.t.host.results.empty());
         EXPECT_EQ(p.t.host.results[0].Label34,
                   QStringLiteral("Seuraavaksi Bonus tehtävä, jonne pääsee P%1.").arg(c.q));
@@ -57,7 +57,7 @@ TEST(PuzzleEnd, aComputerLeaderEndsTheGameBeforeTheBonusRound)
 {
     LastPuzzle p({0, 0, 2000, 100}, {false, true, false});
     Game& g = p.t.game();
-    g.normalgameover();
+    GameRig(g).normalgameover();
     EXPECT_EQ(p.t.host.messages, QStringList{QStringLiteral("Tietokone pääsi Bonus tehtävään ja peli loppui siihen.")});
     EXPECT_EQ(g.state().player, 0);
     EXPECT_FALSE(g.state().bonusround);

@@ -1,4 +1,6 @@
 #include "host/GameRig.h"
+#include "puzzles/Records.h"
+#include "stage/LetterPanels.h"
 #include "support/Play.h"
 #include <gtest/gtest.h>
 

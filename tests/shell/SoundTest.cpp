@@ -23,14 +23,14 @@ std::vector<Call> stopallCalls()
 TEST(Sound, stopallStopsThenRewindsTheSevenGameCuesInOrder)
 {
     FakeHost host;
-    host.game().stopall();
+    GameRig(host.game()).stopall();
     EXPECT_EQ(host.sounds, stopallCalls());
 }
 
 TEST(Sound, aCuePlaysOnlyWithSoundsOnAndAfterStopall)
 {
     FakeHost host;
-    host.game().playCue(Cue::sndvaarin);
+    GameRig(host.game()).playCue(Cue::sndvaarin);
     std::vector<Call> expected = stopallCalls();
     expected.push_back({'p', Cue::sndvaarin});
     EXPECT_EQ(host.sounds, expected);
@@ -38,7 +38,7 @@ TEST(Sound, aCuePlaysOnlyWithSoundsOnAndAfterStopall)
     host.sounds.clear();
     host.game().net1Click(); // off
     host.sounds.clear();
-    host.game().playCue(Cue::sndvaarin);
+    GameRig(host.game()).playCue(Cue::sndvaarin);
     EXPECT_TRUE(host.sounds.empty());
 }
 

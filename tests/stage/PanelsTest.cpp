@@ -1,5 +1,6 @@
-#include "support/FakeHost.h"
 #include "host/GameRig.h"
+#include "stage/LetterPanels.h"
+#include "support/FakeHost.h"
 #include <gtest/gtest.h>
 
 using namespace kp;
@@ -12,7 +13,7 @@ TEST(Panels, paivitalHidesOnlyTheTileOfItsLetter)
         FakeHost host;
         Game& g = host.game();
         GameRig(g).state().pickedtext = letter;
-        g.paivital();
+        GameRig(g).paivital();
         for (int k = 0; k < 21; ++k)
             EXPECT_EQ(g.panels().consonantVisible(k), k != index) << letter.toStdString() << k;
     }
@@ -24,16 +25,16 @@ TEST(Panels, aTextThatIsNoLetterOfThePanelHidesNothing)
     Game& g = host.game();
     for (const QString& text : {QStringLiteral("A"), QString(), QStringLiteral("Ü")}) {
         GameRig(g).state().pickedtext = text;
-        g.paivital();
+        GameRig(g).paivital();
     }
     GameRig(g).state().pickedtext = QStringLiteral("K");
-    g.paivital2();
+    GameRig(g).paivital2();
     for (int k = 0; k < 21; ++k)
         EXPECT_TRUE(g.panels().consonantVisible(k));
     for (int k = 0; k < 8; ++k)
         EXPECT_TRUE(g.panels().vowelVisible(k));
     GameRig(g).state().pickedtext = QStringLiteral("Ö");
-    g.paivital2();
+    GameRig(g).paivital2();
     EXPECT_FALSE(g.panels().vowelVisible(7));
 }
 

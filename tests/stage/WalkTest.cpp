@@ -1,5 +1,8 @@
-#include "support/Fixtures.h"
 #include "host/GameRig.h"
+#include "moves/MoveTimer.h"
+#include "stage/LetterPanels.h"
+#include "stage/RevealWalk.h"
+#include "support/Fixtures.h"
 #include <gtest/gtest.h>
 
 using namespace kp;
@@ -162,7 +165,7 @@ TEST(Walk, finalRevealUncoversTheLettersInTheLetterOrderOnGreyWhenNothingWasFoun
     Game& g = w.g();
     GameRig(g).state().Memo5 = g.state().Memo4;
     w.t.host.sounds.clear();
-    g.naytakaikki();
+    GameRig(g).naytakaikki();
     EXPECT_EQ(g.state().shown, 5);
     for (int i = 17; i <= 21; ++i) {
         EXPECT_EQ(g.walk().board().cell(i).fill, colour::Grey);
@@ -182,7 +185,7 @@ TEST(Walk, finalRevealAfterAFoundLetterUsesWhiteAndStopsWhenTheLettersRunOut)
     GameRig(g).state().bonusround = true;
     GameRig(g).markFound(18);
     w.t.host.sounds.clear();
-    g.naytakaikki();
+    GameRig(g).naytakaikki();
     EXPECT_EQ(g.state().shown, g.state().lettercount);
     EXPECT_EQ(g.state().Memo5.count(QStringLiteral("-")), 29);
     EXPECT_EQ(g.walk().board().cell(19).fill, colour::White);

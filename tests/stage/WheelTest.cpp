@@ -1,6 +1,9 @@
-#include "support/Fixtures.h"
-#include "host/GameRig.h"
 #include "game/Lists.h"
+#include "host/GameRig.h"
+#include "moves/MoveTimer.h"
+#include "stage/LetterPanels.h"
+#include "stage/Wheel.h"
+#include "support/Fixtures.h"
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -144,7 +147,7 @@ TEST(Wheel, theWheelKeepsItsPictureAndCaptionsFromSpinToSpin)
     const int frame = g.wheel().wheelframe();
     GameRig(g).openConsonants(false);
     GameRig(g).setTimer(TimerId::gautim, false);
-    g.next();
+    GameRig(g).next();
     EXPECT_EQ(g.wheel().model().rn, after.rn);
     g.t1Click();
     spin.t.host.step();

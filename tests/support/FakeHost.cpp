@@ -1,5 +1,6 @@
 #include "support/FakeHost.h"
 #include "puzzles/TextFile.h"
+#include "stage/RevealWalk.h"
 #include <QFile>
 
 namespace kp::test {

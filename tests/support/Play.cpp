@@ -1,4 +1,7 @@
 #include "support/Play.h"
+#include "puzzles/Records.h"
+#include "stage/LetterPanels.h"
+#include "stage/RevealWalk.h"
 
 namespace kp::test {
 

@@ -1,9 +1,11 @@
 #include "game/GameWindows.h"
 #include "game/TForm1.h"
+#include "puzzles/PuzzleEditor.h"
 #include "puzzles/TForm4.h"
 #include "shell/Links.h"
 #include "shell/PageOpener.h"
 #include "shell/TForm5.h"
+#include "stage/RevealWalk.h"
 #include "support/Fixtures.h"
 #include <QAbstractButton>
 #include <QAction>

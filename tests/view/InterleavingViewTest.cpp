@@ -114,7 +114,7 @@ struct Windows {
         rig.state().totalscore = {0, 100, 4321, 200};
         rig.state().bonusround = true;
         rig.state().player = 2;
-        g().newb();
+        rig.newb();
         g().FormKeyPress(QStringLiteral("t"));
         windows->form1().sync();
     }

@@ -7,6 +7,7 @@
 #include "host/GameRig.h"
 #include "host/ScriptedHost.h"
 #include "shell/DataFolder.h"
+#include "stage/RevealWalk.h"
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
@@ -110,14 +111,14 @@ int measureOne(int& argc, char* argv[])
             rig.state().iscpu = {false, true, true, true};
             rig.startWalk(1);
         }
-        game.Timer2Timer();
+        game.onTimer(kp::TimerId::Timer2);
         form.sync();
         QApplication::processEvents();
     };
     auto spinStep = [&] {
         rig.setMoveButtons(true); // a spin starts afresh from a human's open move
         game.t1Click();
-        game.plpyoritaTimer();
+        game.onTimer(kp::TimerId::plpyorita);
         form.sync();
         QApplication::processEvents();
     };

@@ -1,5 +1,6 @@
 #include "chaos/ChaosAction.h"
 #include "game/Game.h"
+#include "puzzles/PuzzleEditor.h"
 
 namespace kp::chaos {
 

@@ -1,5 +1,6 @@
 #include "chaos/ChaosChecks.h"
 #include "game/Game.h"
+#include "stage/LetterPanels.h"
 
 namespace kp::chaos {
 

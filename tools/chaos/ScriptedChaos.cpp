@@ -1,6 +1,7 @@
 #include "chaos/ScriptedChaos.h"
 #include "chaos/ChaosSitting.h"
 #include "host/ScriptedHost.h"
+#include "puzzles/PuzzleEditor.h"
 #include <memory>
 
 namespace kp::chaos {

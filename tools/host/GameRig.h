@@ -14,29 +14,36 @@ public:
     MainWindowModel& form1() { return g_.form1_; }
     NewGameForm& form3() { return g_.form3_; }
 
-    void landWheelOn(const QString& text) { g_.wheel_.r_.rn[9] = text; }
-    void openConsonants(bool on) { g_.panels_.setConsonantsActive(on); }
-    void openVowels(bool on) { g_.panels_.setVowelsActive(on); }
-    void setTileVisible(bool vowel, int k, bool visible)
-    {
-        if (vowel)
-            g_.panels_.vowels_[std::size_t(k)] = visible;
-        else
-            g_.panels_.consonants_[std::size_t(k)] = visible;
-    }
-    void hideAllConsonants() { g_.panels_.consonants_.fill(false); }
-    void setMoveButtons(bool on) { g_.form1_.setMoveButtons(on); }
-    void setTimer(TimerId id, bool on) { g_.modelTimer(id).setEnabled(on); }
-    void setSounds(bool on) { g_.form1_.net1.checked = on; }
+    void landWheelOn(const QString& text);
+    void openConsonants(bool on);
+    void openVowels(bool on);
+    void setTileVisible(bool vowel, int k, bool visible);
+    void hideAllConsonants();
+    void setMoveButtons(bool on);
+    void setTimer(TimerId id, bool on);
+    void setSounds(bool on);
 
-    void startMoveTimer(int phase) { g_.startMoveTimer(phase); }
-    void stopMoveTimer() { g_.stopMoveTimer(); }
-    void markFound(int cell) { g_.walk_.markFound(cell); }
-    void startWalk(int interval) { g_.startWalk(interval); }
-    void newword(int column, int row, const QString& text) { g_.walk_.newword(column, row, text); }
-    void kirjain3(const QString& text) { g_.s.shown += g_.walk_.kirjain3(g_.s.Memo1, text); }
-    void openTimedSolve() { g_.openTimedSolve(); }
-    int bonusPlayer() const { return g_.bonusPlayer(); }
+    void startMoveTimer(int phase);
+    void stopMoveTimer();
+    void markFound(int cell);
+    void startWalk(int interval);
+    void newword(int column, int row, const QString& text);
+    void kirjain3(const QString& text);
+    void openTimedSolve();
+    int bonusPlayer() const;
+
+    // Operations of the game that only the game itself calls, run on their own.
+    void next();
+    bool newr();
+    void naytakaikki();
+    void paivital();
+    void paivital2();
+    void kirjain(const QString& consonant);
+    void kirjain2(const QString& vowel);
+    void normalgameover();
+    void newb();
+    void playCue(Cue cue);
+    void stopall();
 
 private:
     Game& g_;

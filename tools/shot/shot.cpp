@@ -20,6 +20,8 @@
 #include "shell/ComfortSettings.h"
 #include "shell/DataFolder.h"
 #include "shell/StartScale.h"
+#include "stage/LetterPanels.h"
+#include "stage/RevealWalk.h"
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>

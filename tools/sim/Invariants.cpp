@@ -1,6 +1,8 @@
 #include "sim/Invariants.h"
 #include "chaos/ChaosChecks.h"
 #include "game/Game.h"
+#include "stage/LetterPanels.h"
+#include "stage/RevealWalk.h"
 
 namespace kp::sim {
 

@@ -1,6 +1,7 @@
 #include "sim/SimGame.h"
 #include "host/ScriptedHost.h"
 #include "sim/Invariants.h"
+#include "stage/Wheel.h"
 
 namespace kp::sim {
 

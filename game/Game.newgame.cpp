@@ -1,6 +1,10 @@
 #include "game/Game.h"
+#include "moves/Solving.h"
 #include "puzzles/DataFiles.h"
+#include "puzzles/PuzzleEditor.h"
 #include "puzzles/TextFile.h"
+#include "stage/LetterPanels.h"
+#include "stage/RevealWalk.h"
 
 namespace kp {
 
@@ -46,16 +50,16 @@ void Game::stopOldGame()
 {
     timers_.stopAll();
     stopMoveTimer();
-    walk_.rest();
+    walk_->rest();
     form1_.thinkVisible = false;
     form1_.notice.clear();
-    closeSolveDialog(); // the bonus round's timed answer may be open
+    solving_->closeSolveDialog(); // the bonus round's timed answer may be open
     s.bonusround = false;
 }
 
 void Game::Uusi1Click()
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     if (modal())
         return;
     const TextRead topics = readTextLines(TopicListFile);
@@ -93,8 +97,8 @@ void Game::startNewGame()
 // The players as the new-game dialog holds them: the last game's, or those it remembers.
 void Game::takePlayers()
 {
-    panels_.setVowelsActive(false);
-    panels_.setConsonantsActive(false);
+    panels_->setVowelsActive(false);
+    panels_->setConsonantsActive(false);
     for (int p = 1; p <= PlayerCount; ++p) {
         const NewGameForm::PlayerPanel& panel = form3_.players[p - 1];
         form1_.names[p].caption = panel.name;
@@ -116,7 +120,7 @@ void Game::beginGame()
 // players of the new-game dialog. A game under way would end, and the question says so.
 void Game::offerToPlay(const QString& topic, const QString& record)
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     if (modal()) { // a dialog of the game is open: what follows its answer must find its own game
         requests_.message(PuzzleEditor::savedMessage());
         return;

@@ -1,4 +1,6 @@
 #include "game/Game.h"
+#include "cpu/Computer.h"
+#include "stage/LetterPanels.h"
 
 namespace kp {
 
@@ -14,7 +16,7 @@ constexpr MarkerColours Markers[PlayerCount + 1] = {
 // starts, because that turn may call next again before this call returns.
 void Game::next()
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     s.player = s.player % PlayerCount + 1;
     for (int p = 1; p <= PlayerCount; ++p)
         form1_.markers[p] = p == s.player ? Markers[p].active : Markers[p].idle;
@@ -23,7 +25,7 @@ void Game::next()
     showRoundScores();
     if (s.isCpu(s.player)) {
         form1_.setMoveButtons(false);
-        comp();
+        computer_->comp();
     } else {
         openMoveButtons();
     }
@@ -50,8 +52,8 @@ void Game::noticeTimer()
 // vowel purchase only while a vowel is left to buy, so no move opens an empty panel.
 void Game::openMoveButtons()
 {
-    form1_.t1.enabled = panels_.anyLeft(false);
-    form1_.t2.enabled = panels_.anyLeft(true);
+    form1_.t1.enabled = panels_->anyLeft(false);
+    form1_.t2.enabled = panels_->anyLeft(true);
     form1_.t3.enabled = true;
 }
 

@@ -1,4 +1,8 @@
 #include "game/Game.h"
+#include "moves/Moves.h"
+#include "stage/LetterPanels.h"
+#include "stage/Segments.h"
+#include "stage/Wheel.h"
 
 namespace kp {
 
@@ -9,13 +13,13 @@ constexpr SpinPace HumanPace{25, 120, false, 1};
 
 void Game::t1Click()
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     if (modal() || !moveButtonsOpen(form1_.t1))
         return;
     stopMoveTimer();
     form1_.setMoveButtons(false);
     tyhj();
-    wheel_.beginSpin();
+    wheel_->beginSpin();
     form1_.Label36.clear();
     form1_.Label37.clear();
     modelTimer(TimerId::plpyorita).setInterval(Wheel::StartInterval);
@@ -25,7 +29,7 @@ void Game::t1Click()
 
 void Game::plpyoritaTimer()
 {
-    if (wheel_.step(modelTimer(TimerId::plpyorita), HumanPace, s.Memo3, ports.chance, s.pickedtext))
+    if (wheel_->step(modelTimer(TimerId::plpyorita), HumanPace, s.Memo3, ports.chance, s.pickedtext))
         landSpin();
 }
 
@@ -39,7 +43,7 @@ bool Game::moveButtonsOpen(const ButtonModel& button) const
 // "OHI" passes the turn and "ROSVO" takes the puzzle's points first, whoever spun.
 bool Game::spinLost()
 {
-    const QString& landed = wheel_.landed();
+    const QString& landed = wheel_->landed();
     const SegmentKind kind = segmentOf(landed).kind;
     if (kind == SegmentKind::Points)
         return false;
@@ -55,8 +59,8 @@ void Game::landSpin()
 {
     if (spinLost())
         return;
-    startMoveTimer(1);
-    panels_.setConsonantsActive(true);
+    moves_->startMoveTimer(1);
+    panels_->setConsonantsActive(true);
 }
 
 } // namespace kp

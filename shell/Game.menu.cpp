@@ -1,4 +1,6 @@
 #include "game/Game.h"
+#include "moves/MoveTimer.h"
+#include "puzzles/PuzzleEditor.h"
 #include "shell/ComfortSettings.h"
 #include "shell/Links.h"
 
@@ -8,7 +10,7 @@ namespace kp {
 // unless the whole answer is already on the board.
 void Game::Peli1Click()
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     form1_.Uusi1.enabled = !s.currentIsCpu() && !timer(TimerId::plpyorita).enabled();
     if (s.shown == s.lettercount)
         form1_.Uusi1.enabled = true;
@@ -16,7 +18,7 @@ void Game::Peli1Click()
 
 void Game::Nopeattietokoneet1Click()
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     if (modal())
         return;
     MenuItemModel& item = form1_.Nopeattietokoneet1;
@@ -28,19 +30,19 @@ void Game::Nopeattietokoneet1Click()
 // "Kiireetön peli": a human's begun move is not timed; a move already begun follows at once.
 void Game::Kiireeton1Click()
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     if (modal())
         return;
     MenuItemModel& item = form1_.Kiireeton1;
     item.checked = !item.checked;
-    moveTimer_.setPace(modelTimer(TimerId::gautim), item.checked);
+    moveTimer_->setPace(modelTimer(TimerId::gautim), item.checked);
 }
 
 // "Koko": the size is chosen before the window system opens, so a new choice takes effect at
 // the next start; the message says so rather than leaving the player wondering.
 void Game::KokoClick(int size)
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     if (modal() || !ComfortSettings::validSize(size) || size == form1_.Koko1)
         return;
     form1_.Koko1 = size;
@@ -50,7 +52,7 @@ void Game::KokoClick(int size)
 // The rules open with the desktop's own text viewer, or in the game's own window where it has none.
 void Game::Snnt1Click()
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     if (modal())
         return;
     ports.shell.open(rulesFile());
@@ -58,7 +60,7 @@ void Game::Snnt1Click()
 
 void Game::Kuurasoft1Click()
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     if (modal())
         return;
     ports.shell.open(makerPage());
@@ -75,7 +77,7 @@ bool Game::gameInProgress() const
 // logout does not wait on a question.
 void Game::Lopeta1Click()
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     if (modal())
         return;
     if (!gameInProgress()) {
@@ -91,10 +93,10 @@ void Game::Lopeta1Click()
 // The editor stands beside the game: the game goes on while it is open.
 void Game::Listehtv1Click()
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     if (modal())
         return;
-    form4_.Listehtv1Click();
+    form4_->Listehtv1Click();
 }
 
 } // namespace kp

@@ -30,7 +30,7 @@ void Game::stopall()
 
 void Game::net1Click()
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     if (modal())
         return;
     MenuItemModel& item = form1_.net1;

@@ -1,21 +1,26 @@
 #include "game/Game.h"
+#include "cpu/Computer.h"
+#include "moves/Moves.h"
+#include "moves/Solving.h"
+#include "stage/LetterPanels.h"
+#include "stage/RevealWalk.h"
 #include <algorithm>
 
 namespace kp {
 
 void Game::tyhj()
 {
-    walk_.tyhj();
+    walk_->tyhj();
 }
 
 void Game::startWalk(int interval)
 {
-    walk_.start(modelTimer(TimerId::Timer2), interval);
+    walk_->start(modelTimer(TimerId::Timer2), interval);
 }
 
 void Game::Timer2Timer()
 {
-    if (walk_.tick(modelTimer(TimerId::Timer2), s.letter))
+    if (walk_->tick(modelTimer(TimerId::Timer2), s.letter))
         endWalk();
 }
 
@@ -25,16 +30,16 @@ void Game::endWalk()
 {
     if (!s.bonusround) {
         if (s.currentIsCpu()) {
-            comp();
+            computer_->comp();
         } else {
-            startMoveTimer(3);
+            moves_->startMoveTimer(3);
             openMoveButtons();
         }
     } else if (s.vowelbought) {
-        openTimedSolve();
+        solving_->openTimedSolve();
     } else {
         tyhj();
-        panels_.setVowelsActive(true);
+        panels_->setVowelsActive(true);
     }
 }
 
@@ -46,7 +51,7 @@ void Game::naytakaikki()
         const auto next = std::find_if(s.Memo5.begin(), s.Memo5.end(), [&](const QString& e) { return e != used; });
         if (next == s.Memo5.end())
             break;
-        s.shown += walk_.kirjain3(s.Memo1, *next);
+        s.shown += walk_->kirjain3(s.Memo1, *next);
         *next = used;
     }
     s.shown = s.lettercount;

@@ -2,6 +2,8 @@
 #include "puzzles/Records.h"
 #include "puzzles/TextFile.h"
 #include "puzzles/TopicPath.h"
+#include "stage/LetterPanels.h"
+#include "stage/RevealWalk.h"
 
 namespace kp {
 
@@ -55,7 +57,7 @@ bool Game::chooseTopic()
 // the letter count, the solve template, the scores and the letter order.
 bool Game::newr()
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     clearPuzzle();
     if (!chooseTopic())
         return false;
@@ -81,7 +83,7 @@ void Game::layOutPuzzle()
     paintBlankBoard();
     buildAnswerAndTemplate(BoardCells);
     s.roundscore = {};
-    panels_.showAll();
+    panels_->showAll();
     s.shown = 0;
     form1_.Label36.clear();
     form1_.Label37.clear();
@@ -145,7 +147,7 @@ void Game::takeRecord(const QString& record)
 // punctuation and digits shown from the start, letters hidden.
 void Game::paintBlankBoard()
 {
-    Board& board = walk_.paint();
+    Board& board = walk_->paint();
     board.paintBanner(s.topic);
     for (int i = 0; i < BoardCells; ++i) {
         const QString c = s.Memo1.value(i);

@@ -1,4 +1,13 @@
-#include "game/Game.h"
+#include "moves/Keys.h"
+#include "game/Entry.h"
+#include "game/GameOps.h"
+#include "game/GameState.h"
+#include "game/MainWindowModel.h"
+#include "game/Requests.h"
+#include "moves/Moves.h"
+#include "moves/Solving.h"
+#include "stage/LetterPanels.h"
+#include "stage/RevealWalk.h"
 
 namespace kp {
 
@@ -17,42 +26,47 @@ QString fold(const QString& key)
 }
 } // namespace
 
+Keys::Keys(const GameContext& context, Moves& moves, Solving& solving)
+    : c_(context), s(context.s), moves_(moves), solving_(solving)
+{
+}
+
 // A character typed on the main window: it feeds the watch for the code word, calls the letter
 // of a visible tile of an open panel, and a few keys that are no letters press the move buttons
 // (Space or 1 spins, 2 buys a vowel, 3 solves). Enter presses nothing: a player who hits it by
 // habit must not find the solve dialog open, which a regular turn cannot leave unanswered.
-void Game::FormKeyPress(const QString& key)
+void Keys::FormKeyPress(const QString& key)
 {
-    const Entry entry(*this);
-    if (modal())
+    const Entry entry(c_.depth);
+    if (!c_.requests.empty())
         return;
     const QString k = fold(key);
     s.keybuffer += k;
     if (k == u"L")
         s.keybuffer = k;
     if (s.keybuffer == CodeWord && s.rankpoints[1] > AlternateHostessAbove) {
-        walk_.paint().useAlternateHostess();
+        c_.walk.paint().useAlternateHostess();
         s.keybuffer.clear();
     }
     if (s.keybuffer.size() > CodeWord.size())
         s.keybuffer.clear();
 
-    if (!form1_.enabled)
+    if (!c_.form1.enabled)
         return;
     for (const bool vowel : {false, true}) {
         const int tile = LetterPanels::tileOf(vowel, k);
-        const PanelModel& panel = vowel ? panels_.Panel2() : panels_.Panel3();
-        if (tile >= 0 && panel.enabled && panels_.tileVisible(vowel, tile)) {
-            tileClick(vowel, tile);
+        const PanelModel& panel = vowel ? c_.panels.Panel2() : c_.panels.Panel3();
+        if (tile >= 0 && panel.enabled && c_.panels.tileVisible(vowel, tile)) {
+            moves_.tileClick(vowel, tile);
             return;
         }
     }
-    if ((k == u" " || k == u"1") && form1_.t1.enabled)
-        t1Click();
-    else if (k == u"2" && form1_.t2.enabled)
-        t2Click();
-    else if (k == u"3" && form1_.t3.enabled)
-        t3Click();
+    if ((k == u" " || k == u"1") && c_.form1.t1.enabled)
+        c_.ops.t1Click();
+    else if (k == u"2" && c_.form1.t2.enabled)
+        moves_.t2Click();
+    else if (k == u"3" && c_.form1.t3.enabled)
+        solving_.t3Click();
 }
 
 } // namespace kp

@@ -1,6 +1,8 @@
 #include "game/Game.h"
 #include "shell/ComfortSettings.h"
 #include "shell/SettingsStore.h"
+#include "stage/RevealWalk.h"
+#include "stage/Wheel.h"
 
 namespace kp {
 
@@ -51,16 +53,16 @@ void loadSettings(GameState& s, MainWindowModel& form1, NewGameForm& form3, Port
 // settings, the ranking and the day countdown from the store.
 void Game::FormCreate()
 {
-    const Entry entry(*this);
-    wheel_.FormCreate();
-    walk_.rest();
+    const Entry entry(depth_);
+    wheel_->FormCreate();
+    walk_->rest();
     loadSettings(s, form1_, form3_, ports, requests_);
 }
 
 // Closing the main window keeps the ranking and the settings for the next run.
 void Game::FormClose()
 {
-    const Entry entry(*this);
+    const Entry entry(depth_);
     // Whatever dialog was open closes unanswered; what it would have led to does not happen.
     requests_.clear();
     stopOldGame();
