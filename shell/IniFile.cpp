@@ -31,12 +31,12 @@ std::optional<QByteArray> sectionOf(const QByteArray& line)
     return t.sliced(1, (close < 0 ? t.size() : close) - 1);
 }
 
-bool namesKey(const QByteArray& line, const QString& name)
+std::optional<QString> keyOf(const QByteArray& line)
 {
     const qsizetype eq = line.indexOf('=');
     if (eq < 0)
-        return false;
-    return QString::fromUtf8(trimmed(line.first(eq))).compare(name, Qt::CaseInsensitive) == 0;
+        return std::nullopt;
+    return QString::fromUtf8(trimmed(line.first(eq)));
 }
 
 int hexValue(QChar c)
@@ -134,6 +134,11 @@ bool plain(const QString& text)
 
 } // namespace
 
+IniFile::Line::Line(const QByteArray& lineText, const QByteArray& lineEnd)
+    : text(lineText), end(lineEnd), section(sectionOf(lineText)), key(section ? std::nullopt : keyOf(lineText))
+{
+}
+
 IniFile::IniFile(const QByteArray& bytes)
 {
     qsizetype start = 0;
@@ -157,9 +162,10 @@ qsizetype IniFile::find(const QString& name) const
     qsizetype found = -1;
     bool general = true;
     for (qsizetype i = 0; i < lines_.size(); ++i) {
-        if (const auto section = sectionOf(lines_[i].text))
-            general = *section == "General";
-        else if (general && namesKey(lines_[i].text, name))
+        const Line& line = lines_[i];
+        if (line.section)
+            general = *line.section == "General";
+        else if (general && line.key && line.key->compare(name, Qt::CaseInsensitive) == 0)
             found = i;
     }
     return found;
@@ -171,14 +177,14 @@ qsizetype IniFile::endOfGeneral() const
 {
     qsizetype start = 0, end = -1;
     for (qsizetype i = 0; i < lines_.size() && end < 0; ++i) {
-        if (sectionOf(lines_[i].text) == "General")
+        if (lines_[i].section == "General")
             start = i + 1;
-        else if (sectionOf(lines_[i].text) && start == 0)
+        else if (lines_[i].section && start == 0)
             end = i;
     }
     if (start > 0) {
         end = start;
-        while (end < lines_.size() && !sectionOf(lines_[end].text))
+        while (end < lines_.size() && !lines_[end].section)
             ++end;
     } else if (end < 0) {
         end = lines_.size();
@@ -200,11 +206,11 @@ std::optional<QByteArray> IniFile::raw(const QString& name) const
 void IniFile::set(const QString& name, const QByteArray& encoded)
 {
     if (const qsizetype i = find(name); i >= 0) {
-        QByteArray& text = lines_[i].text;
-        qsizetype value = text.indexOf('=') + 1;
-        while (value < text.size() && isBlank(text[value]))
+        Line& line = lines_[i];
+        qsizetype value = line.text.indexOf('=') + 1;
+        while (value < line.text.size() && isBlank(line.text[value]))
             ++value;
-        text = text.first(value) + encoded;
+        line = Line(line.text.first(value) + encoded, line.end);
         return;
     }
     if (lines_.isEmpty())

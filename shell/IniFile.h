@@ -23,9 +23,14 @@ public:
     QByteArray bytes() const;
 
 private:
+    // A line and what it says, read once when the line is made: every look-up of a value
+    // walks the lines, and the store looks up each of its values several times.
     struct Line {
+        Line(const QByteArray& lineText, const QByteArray& lineEnd);
         QByteArray text; // without its end
         QByteArray end;  // "\r\n", "\r", "\n" or empty for a last line without one
+        std::optional<QByteArray> section; // the name of a section header "[Name]"
+        std::optional<QString> key;        // the name before "=" of any other line that has one
     };
     qsizetype find(const QString& name) const;
     qsizetype endOfGeneral() const;

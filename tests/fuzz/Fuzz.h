@@ -2,10 +2,15 @@
 // What the fuzz targets share: the input as bytes and as pieces, and a property check that
 // stops the run with what broke.
 #include <QByteArray>
+#include <QDir>
 #include <QList>
+#include <QString>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
 
 #define FUZZ_CHECK(condition, what)                                                                                  \
     do {                                                                                                             \
@@ -38,6 +43,28 @@ inline QList<QByteArray> pieces(const QByteArray& bytes, int count)
     while (out.size() < count)
         out.append(QByteArray());
     return out;
+}
+
+// Removes a folder and all it holds, quietly (the standard library's walk is much cheaper than
+// Qt's under the sanitizers, and the targets that write files clear their folders often).
+inline void removeFolder(const QString& path)
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(std::filesystem::path(path.toStdString()), ignored);
+}
+
+// The process's own folder for the files a target writes, made on the first call under the
+// temporary folder (tools/fuzz.sh points TMPDIR at a memory file system) and removed when the run
+// ends. A target reuses it from input to input rather than making a folder for each.
+inline const QString& scratchFolder(const char* target)
+{
+    static const QString path = [target] {
+        const QString dir = QDir::tempPath() + QStringLiteral("/kiepura-fuzz-%1-%2").arg(QLatin1String(target)).arg(::getpid());
+        QDir().mkpath(dir);
+        std::atexit([] { removeFolder(scratchFolder(nullptr)); });
+        return dir;
+    }();
+    return path;
 }
 
 } // namespace kp::fuzz

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 using namespace kp;
 
@@ -63,8 +62,11 @@ void search(const QList<QByteArray>& p, const QString& root)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QList<QByteArray> p = fuzz::pieces(fuzz::bytesOf(data, size), 10);
-    QTemporaryDir dir;
-    const QString shipped = dir.filePath(QStringLiteral("jaettu")), player = dir.filePath(QStringLiteral("oma"));
+    // Every input starts from an empty folder: the two folders below are all a run writes.
+    const QString& root = fuzz::scratchFolder("datasearch");
+    const QString shipped = root + QStringLiteral("/jaettu"), player = root + QStringLiteral("/oma");
+    fuzz::removeFolder(shipped);
+    fuzz::removeFolder(player);
     for (int i = 0; i < Files.size(); ++i)
         write(shipped + u'/' + Files[i], p[i]);
     updatePlayerCopy(shipped, player);
@@ -86,6 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const PlayerCopy again = updatePlayerCopy(shipped, player);
         FUZZ_CHECK(again.puzzlesAdded == 0 && again.topicsAdded == 0 && !again.made, "a second update changes nothing");
     }
-    search(p, dir.path());
+    search(p, root);
     return 0;
 }

@@ -7,7 +7,6 @@
 #include "puzzles/TextFile.h"
 #include <QDir>
 #include <QFile>
-#include <unistd.h>
 
 using namespace kp;
 
@@ -35,7 +34,7 @@ QByteArray read(const QString& file)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    const QString dir = QDir::tempPath() + QStringLiteral("/kiepura-fuzz-editor-%1").arg(::getpid());
+    const QString& dir = fuzz::scratchFolder("editor");
     QDir().mkpath(dir + QStringLiteral("/Tehtavat"));
     QDir::setCurrent(dir);
     return 0;

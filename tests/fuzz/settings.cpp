@@ -4,9 +4,7 @@
 #include "game/GameState.h"
 #include "shell/IniFile.h"
 #include "shell/SettingsStore.h"
-#include <QDir>
 #include <QFile>
-#include <unistd.h>
 
 using namespace kp;
 
@@ -14,11 +12,7 @@ namespace {
 
 QString storeFile()
 {
-    static const QString file = [] {
-        const QString dir = QDir::tempPath() + QStringLiteral("/kiepura-fuzz-settings-%1").arg(::getpid());
-        QDir().mkpath(dir);
-        return dir + QStringLiteral("/Kiepura 2001.ini");
-    }();
+    static const QString file = fuzz::scratchFolder("settings") + QStringLiteral("/Kiepura 2001.ini");
     return file;
 }
 
