@@ -8,6 +8,8 @@
 #include "host/ScriptedHost.h"
 #include "shell/DataFolder.h"
 #include <QApplication>
+#include <QBackingStore>
+#include <QImage>
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -91,6 +93,8 @@ int measureOne(int& argc, char* argv[])
     kp::Game& game = host.game();
     kp::GameRig rig(game);
     kp::TForm1 form(game);
+    // The game's timers fire only as the steps below call them, so every run goes the same way.
+    form.timerDriver = [](kp::TimerId) {};
     form.show();
     QApplication::processEvents();
     host.onNewGame = [](kp::NewGameForm& f) {
@@ -121,10 +125,23 @@ int measureOne(int& argc, char* argv[])
         form.sync();
         QApplication::processEvents();
     };
+    // With KIEPURA_BENCH_PICTURES=<folder>, the screen as the steps left it and the window painted
+    // whole are kept after each part, to see that a faster redraw draws the same.
+    const QString pictures = qEnvironmentVariable("KIEPURA_BENCH_PICTURES");
+    auto keep = [&](const char* part) {
+        if (pictures.isEmpty())
+            return;
+        const QString name = pictures + QStringLiteral("/%1-%2").arg(QLatin1String(part), QLatin1String(argv[2]));
+        if (QPaintDevice* screen = form.backingStore()->paintDevice(); screen->devType() == QInternal::Image)
+            static_cast<QImage*>(screen)->save(name + QStringLiteral("-screen.png"));
+        form.grab().save(name + QStringLiteral("-whole.png"));
+    };
     sample(200, walkTick);
     const Samples walk = sample(5000, walkTick);
+    keep("walk");
     sample(200, spinStep);
     const Samples spin = sample(5000, spinStep);
+    keep("spin");
     std::printf("%.4f %.4f %.4f %.4f %.4f %.4f\n", quantile(walk.wall, 0.5), quantile(walk.wall, 0.99),
                 quantile(spin.wall, 0.5), quantile(spin.wall, 0.99), quantile(walk.cpu, 0.99), quantile(spin.cpu, 0.99));
     return 0;
