@@ -119,7 +119,10 @@ int measureOne(int& argc, char* argv[])
         QApplication::processEvents();
     };
     auto spinStep = [&] {
-        rig.setMoveButtons(true); // a spin starts afresh from a human's open move
+        // A spin starts afresh from a human's open move (the walk above left the turn to the
+        // computer players, whose wheel would run on, land and pass the turn instead).
+        rig.state().iscpu = {false, false, false, false};
+        rig.setMoveButtons(true);
         game.t1Click();
         game.plpyoritaTimer();
         form.sync();
