@@ -160,19 +160,55 @@ QPixmap Pictures::svg(const QString& name, QSize logical, qreal dpr)
 }
 
 namespace {
+QImage pixelsOf(const QImage& picture)
+{
+    return picture;
+}
+
+QImage pixelsOf(const QPixmap& picture)
+{
+    return picture.toImage(); // the pixmap's own pixels, not a copy, on the raster screens
+}
+
+// The picture's pixels as a picture of ratio 1, sharing them.
+QImage atRatioOne(const QImage& image)
+{
+    return QImage(image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+}
+
+// At a pixel ratio above 1 the painter scales every picture on its way to the screen, pixel by
+// pixel where the ratio is not 2. A picture of the screen's ratio covers whole pixels from the
+// one its corner rounds to, so it is copied there, in the screen's own pixels, the same pixels at
+// a fraction of the cost.
+bool drawnInPixels(QPainter& p, QPointF at, const QImage& image)
+{
+    const QTransform toScreen = p.deviceTransform();
+    const qreal ratio = image.devicePixelRatio();
+    if (ratio == 1 || toScreen.type() != QTransform::TxScale || toScreen.m11() != ratio || toScreen.m22() != ratio)
+        return false;
+    const QPointF corner = toScreen.map(at);
+    const QPoint pixel(qRound(corner.x()), qRound(corner.y()));
+    p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    const QTransform inPixels = p.deviceTransform();
+    p.drawImage(QPointF(pixel) - QPointF(inPixels.dx(), inPixels.dy()), atRatioOne(image));
+    return true;
+}
+
 template <typename Picture>
 void drawByRectangles(QPainter& p, const QRegion& region, QPointF at, const Picture& picture)
 {
-    auto draw = [&] {
+    const QImage pixels = pixelsOf(picture);
+    p.save();
+    const QTransform logical = p.worldTransform();
+    for (const QRect& r : region) {
+        p.setWorldTransform(logical);
+        p.setClipRect(r);
+        if (drawnInPixels(p, at, pixels))
+            continue;
         if constexpr (std::is_same_v<Picture, QImage>)
             p.drawImage(at, picture);
         else
             p.drawPixmap(at, picture);
-    };
-    p.save();
-    for (const QRect& r : region) {
-        p.setClipRect(r);
-        draw();
     }
     p.restore();
 }
