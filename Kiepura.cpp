@@ -4,6 +4,7 @@
 #include "shell/ComfortSettings.h"
 #include "shell/DataFolder.h"
 #include "shell/GameIcon.h"
+#include "shell/LateIcons.h"
 #include "shell/SmokeRun.h"
 #include "shell/StartScale.h"
 #include "view/Pictures.h"
@@ -63,6 +64,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Kiepura 2001"));
     QApplication::setOrganizationName(QStringLiteral("Kuurasoft"));
     QApplication::setWindowIcon(kp::gameIcon());
+    kp::useStyleWithLateIcons();
     const kp::StartOptions start = kp::parseStartOptions(QApplication::arguments()); // without Qt's own options
     if (answered(start, status))
         return status;

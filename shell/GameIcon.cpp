@@ -1,4 +1,5 @@
 #include "shell/GameIcon.h"
+#include "view/Pictures.h"
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -13,13 +14,13 @@ const QString Source = QStringLiteral(":/kiepura/fi.kuurasoft.kiepura.svg");
 // Draws the SVG at whatever size a window or the task bar asks for, only when asked.
 class SvgIcon final : public QIconEngine {
 public:
+    // A size drawn in an earlier run is read back from the kept pictures: on X11 the window's
+    // sizes are drawn before it first shows.
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
-        QPixmap pixmap(size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        paint(&painter, pixmap.rect(), QIcon::Normal, QIcon::Off);
-        return pixmap;
+        return QPixmap::fromImage(Pictures::instance().image(QStringLiteral("icon"), size, 1, [this, size](QPainter& p) {
+            paint(&p, QRect(QPoint(0, 0), size), QIcon::Normal, QIcon::Off);
+        }));
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
     {

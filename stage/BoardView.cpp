@@ -229,6 +229,22 @@ void BoardView::repaintCells(qreal dpr)
     }
 }
 
+// The hostess's pictures in the poses and outfits shown, kept per pixel ratio, each with the
+// part of it that is not clear: she is blended only there.
+const BoardView::Sprite& BoardView::spriteFor(const QString& name, qreal dpr)
+{
+    if (spritesDpr_ != dpr) {
+        sprites_.clear();
+        spritesDpr_ = dpr;
+    }
+    auto it = sprites_.constFind(name);
+    if (it == sprites_.constEnd()) {
+        const QPixmap picture = Pictures::instance().svg(name, HostessSize, dpr);
+        it = sprites_.insert(name, {picture, inkRect(picture)});
+    }
+    return *it;
+}
+
 void BoardView::paintEvent(QPaintEvent* event)
 {
     const qreal dpr = devicePixelRatioF();
@@ -239,11 +255,9 @@ void BoardView::paintEvent(QPaintEvent* event)
     const QString name = spriteName();
     if (name.isEmpty())
         return;
-    if (sprite_.isNull() || sprite_.devicePixelRatio() != dpr || name != spriteOf_) {
-        sprite_ = Pictures::instance().svg(name, HostessSize, dpr);
-        spriteOf_ = name;
-    }
-    drawPicture(p, region, QPointF(board_.poseX(), 0), sprite_);
+    const Sprite& sprite = spriteFor(name, dpr);
+    const QPointF at(board_.poseX(), 0);
+    drawPicture(p, region & sprite.ink.translated(at.toPoint()), at, sprite.picture);
 }
 
 } // namespace kp

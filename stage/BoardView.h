@@ -1,5 +1,6 @@
 #pragma once
 #include "stage/Board.h"
+#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <array>
@@ -40,8 +41,13 @@ private:
     QString shownSpriteName_;
     quint64 seenRevision_ = ~0ULL;
     quint64 seenPictureRevision_ = ~0ULL;
-    QPixmap sprite_;
-    QString spriteOf_;
+    struct Sprite {
+        QPixmap picture;
+        QRect ink;
+    };
+    const Sprite& spriteFor(const QString& name, qreal dpr);
+    QHash<QString, Sprite> sprites_;
+    qreal spritesDpr_ = 0;
 };
 
 // Paints the board picture (stage, cells, banner) at logical size 449 x 225.

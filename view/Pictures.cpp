@@ -13,6 +13,7 @@
 #include <QRegion>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <type_traits>
 
@@ -160,19 +161,65 @@ QPixmap Pictures::svg(const QString& name, QSize logical, qreal dpr)
 }
 
 namespace {
+QImage pixelsOf(const QImage& picture)
+{
+    return picture;
+}
+
+QImage pixelsOf(const QPixmap& picture)
+{
+    return picture.toImage(); // the pixmap's own pixels, not a copy, on the raster screens
+}
+
+// A picture placed in the screen's own pixels: the painter's transform that maps one to one onto
+// the pixel grid, the picture's pixels shared as a picture of ratio 1, and where they go.
+struct InPixels {
+    QTransform grid;
+    QImage pixels;
+    QPointF at;
+};
+
+// At a pixel ratio of 1.25, 1.5 or 1.75 the painter scales a picture of that ratio on its way to
+// the screen pixel by pixel (at 1 and 2 it copies it straight). A picture of the screen's ratio
+// covers whole screen pixels from the one its corner rounds to, so it is copied there in the
+// screen's own pixels instead: the same pixels at a fraction of the cost.
+std::optional<InPixels> inPixels(QPainter& p, QPointF at, const QImage& image)
+{
+    const qreal ratio = image.devicePixelRatio();
+    if (ratio == 1 || ratio == 2)
+        return std::nullopt;
+    const QTransform toScreen = p.deviceTransform();
+    if (toScreen.type() != QTransform::TxScale || toScreen.m11() != ratio || toScreen.m22() != ratio)
+        return std::nullopt;
+    const QPointF corner = toScreen.map(at);
+    const QPoint pixel(qRound(corner.x()), qRound(corner.y()));
+    const QTransform logical = p.worldTransform();
+    InPixels placed{QTransform::fromScale(1 / ratio, 1 / ratio),
+                    QImage(image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format()), {}};
+    p.setWorldTransform(placed.grid);
+    const QTransform onGrid = p.deviceTransform();
+    placed.at = QPointF(pixel) - QPointF(onGrid.dx(), onGrid.dy());
+    p.setWorldTransform(logical);
+    return placed;
+}
+
 template <typename Picture>
 void drawByRectangles(QPainter& p, const QRegion& region, QPointF at, const Picture& picture)
 {
-    auto draw = [&] {
-        if constexpr (std::is_same_v<Picture, QImage>)
-            p.drawImage(at, picture);
-        else
-            p.drawPixmap(at, picture);
-    };
     p.save();
+    const std::optional<InPixels> placed = inPixels(p, at, pixelsOf(picture));
+    const QTransform logical = p.worldTransform();
     for (const QRect& r : region) {
         p.setClipRect(r);
-        draw();
+        if (placed) {
+            p.setWorldTransform(placed->grid);
+            p.drawImage(placed->at, placed->pixels);
+            p.setWorldTransform(logical);
+        } else if constexpr (std::is_same_v<Picture, QImage>) {
+            p.drawImage(at, picture);
+        } else {
+            p.drawPixmap(at, picture);
+        }
     }
     p.restore();
 }

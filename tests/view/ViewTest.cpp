@@ -5,6 +5,7 @@
 #include "shell/GameIcon.h"
 #include "support/Fixtures.h"
 #include "view/DialogRunner.h"
+#include "view/Pictures.h"
 #include "view/Placement.h"
 #include "shell/WindowScale.h"
 #include "host/GameRig.h"
@@ -31,6 +32,7 @@
 #include <QMessageBox>
 #include <QToolButton>
 #include <QImage>
+#include <QPainter>
 #include <QFontMetricsF>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -516,6 +518,51 @@ TEST(View, theMainWindowAndEveryDialogCarryTheGamesIcon)
     EXPECT_EQ(all.size(), 8);
     for (QWidget* w : all)
         EXPECT_EQ(w->windowIcon().pixmap(32, 32).toImage(), icon) << w->objectName().toStdString();
+}
+
+// A picture drawn at a pixel ratio above 1 is copied in the screen's own pixels; it must leave
+// the pixels Qt's own scaled drawing leaves, at every ratio a fitted window may take, where its
+// corner falls on a whole pixel or between two, opaque or see-through, inside each rectangle of
+// the region only. (The picture is a whole number of pixels at each ratio: of one that is not,
+// Qt's scaling drops or repeats a line at the top or left edge at some places, the copy never.)
+TEST(Pictures, aPictureDrawnInScreenPixelsLeavesThePixelsOfQtsOwnDrawing)
+{
+    const QSize logical(56, 32);
+    const QRegion region = QRegion(QRect(0, 0, 40, 20)) + QRegion(QRect(150, 70, 60, 40)) + QRegion(QRect(10, 85, 5, 3));
+    for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+        for (const bool opaque : {true, false}) {
+            QImage picture(logical * ratio, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    picture.setPixelColor(x, y, QColor((x * 7) % 256, (y * 11) % 256, (x * y) % 256, opaque ? 255 : (x * 5 + y) % 256));
+            picture.setDevicePixelRatio(ratio);
+            for (const QPointF corner : {QPointF(0, 0), QPointF(131, 77), QPointF(7, 3), QPointF(153, 71)}) {
+                auto canvas = [&] {
+                    QImage c(QSize(240, 130) * ratio, QImage::Format_ARGB32_Premultiplied);
+                    c.setDevicePixelRatio(ratio);
+                    c.fill(QColor(0, 128, 0));
+                    return c;
+                };
+                QImage ours = canvas();
+                QImage qts = canvas();
+                {
+                    QPainter p(&ours);
+                    drawPicture(p, region, corner, picture);
+                    drawPicture(p, region, corner + QPointF(20, 5), QPixmap::fromImage(picture));
+                }
+                {
+                    QPainter p(&qts);
+                    for (const QRect& r : region) {
+                        p.setClipRect(r);
+                        p.drawImage(corner, picture);
+                        p.drawPixmap(corner + QPointF(20, 5), QPixmap::fromImage(picture));
+                    }
+                }
+                EXPECT_TRUE(ours == qts) << "ratio " << ratio << (opaque ? " opaque" : " see-through") << " at "
+                                         << corner.x() << "," << corner.y();
+            }
+        }
+    }
 }
 
 int main(int argc, char** argv)

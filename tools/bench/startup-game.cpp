@@ -3,6 +3,7 @@
 #include "game/GameWindows.h"
 #include "shell/DataFolder.h"
 #include "shell/GameIcon.h"
+#include "shell/LateIcons.h"
 #include "view/Pictures.h"
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kiepura 2001"));
     QApplication::setWindowIcon(kp::gameIcon());
+    kp::useStyleWithLateIcons();
     kp::enterDataFolder();
     if (!qEnvironmentVariableIsSet("NOCACHE")) kp::Pictures::instance().useCacheOfThisProgram();
     kp::GameWindows windows;

@@ -9,6 +9,8 @@
 #include "shell/DataFolder.h"
 #include "stage/RevealWalk.h"
 #include <QApplication>
+#include <QBackingStore>
+#include <QImage>
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -92,6 +94,8 @@ int measureOne(int& argc, char* argv[])
     kp::Game& game = host.game();
     kp::GameRig rig(game);
     kp::TForm1 form(game);
+    // The game's timers fire only as the steps below call them, so every run goes the same way.
+    form.timerDriver = [](kp::TimerId) {};
     form.show();
     QApplication::processEvents();
     host.onNewGame = [](kp::NewGameForm& f) {
@@ -116,16 +120,32 @@ int measureOne(int& argc, char* argv[])
         QApplication::processEvents();
     };
     auto spinStep = [&] {
-        rig.setMoveButtons(true); // a spin starts afresh from a human's open move
+        // A spin starts afresh from a human's open move (the walk above left the turn to the
+        // computer players, whose wheel would run on, land and pass the turn instead).
+        rig.state().iscpu = {false, false, false, false};
+        rig.setMoveButtons(true);
         game.t1Click();
         game.onTimer(kp::TimerId::plpyorita);
         form.sync();
         QApplication::processEvents();
     };
+    // With KIEPURA_BENCH_PICTURES=<folder>, the screen as the steps left it and the window painted
+    // whole are kept after each part, to see that a faster redraw draws the same.
+    const QString pictures = qEnvironmentVariable("KIEPURA_BENCH_PICTURES");
+    auto keep = [&](const char* part) {
+        if (pictures.isEmpty())
+            return;
+        const QString name = pictures + QStringLiteral("/%1-%2").arg(QLatin1String(part), QLatin1String(argv[2]));
+        if (QPaintDevice* screen = form.backingStore()->paintDevice(); screen->devType() == QInternal::Image)
+            static_cast<QImage*>(screen)->save(name + QStringLiteral("-screen.png"));
+        form.grab().save(name + QStringLiteral("-whole.png"));
+    };
     sample(200, walkTick);
     const Samples walk = sample(5000, walkTick);
+    keep("walk");
     sample(200, spinStep);
     const Samples spin = sample(5000, spinStep);
+    keep("spin");
     std::printf("%.4f %.4f %.4f %.4f %.4f %.4f\n", quantile(walk.wall, 0.5), quantile(walk.wall, 0.99),
                 quantile(spin.wall, 0.5), quantile(spin.wall, 0.99), quantile(walk.cpu, 0.99), quantile(spin.cpu, 0.99));
     return 0;

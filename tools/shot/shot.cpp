@@ -19,6 +19,7 @@
 #include "puzzles/Records.h"
 #include "shell/ComfortSettings.h"
 #include "shell/DataFolder.h"
+#include "shell/LateIcons.h"
 #include "shell/StartScale.h"
 #include "stage/LetterPanels.h"
 #include "stage/RevealWalk.h"
@@ -292,6 +293,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     kp::forgetScaleAfterStart();
     QApplication::setApplicationName(QStringLiteral("Kiepura 2001"));
+    kp::useStyleWithLateIcons(); // the style the game itself starts with
     // The picture's path is taken from where the tool was started, before the game moves into
     // its data folder.
     const QStringList args = QApplication::arguments().mid(wholeScreen ? 2 : 1); // without Qt's own options
