@@ -1,12 +1,12 @@
 // Kiepura 2001: a Finnish word-puzzle game with a prize wheel, for three players.
-#include "game/GameWindows.h"
+#include "game/view/GameWindows.h"
 #include "shell/CommandLine.h"
 #include "shell/ComfortSettings.h"
-#include "shell/DataFolder.h"
-#include "shell/GameIcon.h"
-#include "shell/LateIcons.h"
-#include "shell/SmokeRun.h"
-#include "shell/StartScale.h"
+#include "shell/view/DataFolder.h"
+#include "shell/view/GameIcon.h"
+#include "shell/view/LateIcons.h"
+#include "shell/view/SmokeRun.h"
+#include "shell/view/StartScale.h"
 #include "view/Pictures.h"
 #include <QApplication>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "stage/BoardView.h"
+#include "stage/view/BoardView.h"
 #include <QApplication>
 #include <QDir>
 #include <QBackingStore>

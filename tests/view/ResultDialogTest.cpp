@@ -1,6 +1,6 @@
 #include "game/Lists.h"
 #include "results/ResultForm.h"
-#include "results/TForm7.h"
+#include "results/view/TForm7.h"
 #include "shell/WindowScale.h"
 #include "stage/BoardGeometry.h"
 #include "view/Placement.h"

@@ -1,5 +1,5 @@
 #include "support/FakeHost.h"
-#include "shell/RulesViewer.h"
+#include "shell/view/RulesViewer.h"
 #include <QDialog>
 #include <QFile>
 #include <QFontInfo>

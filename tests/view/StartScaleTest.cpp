@@ -3,9 +3,9 @@
 // the puzzle editor whole on the screen.
 // Each case makes its own application object on an offscreen screen of that size, as the game
 // does at start-up.
-#include "game/GameWindows.h"
+#include "game/view/GameWindows.h"
 #include "shell/ComfortSettings.h"
-#include "shell/StartScale.h"
+#include "shell/view/StartScale.h"
 #include "shell/WindowScale.h"
 #include "support/Fixtures.h"
 #include <QAction>

@@ -1,10 +1,10 @@
-#include "game/GameWindows.h"
+#include "game/view/GameWindows.h"
 #include "game/Colours.h"
 #include "host/GameRig.h"
 #include "puzzles/Records.h"
 #include "puzzles/TextFile.h"
 #include "stage/Board.h"
-#include "stage/BoardView.h"
+#include "stage/view/BoardView.h"
 #include "view/TextFit.h"
 #include "view/Widgets.h"
 #include <QImage>

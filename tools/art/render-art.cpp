@@ -7,8 +7,8 @@
 // is named on stderr and ends the tool with status 1.
 
 #include "stage/Segments.h"
-#include "stage/art/StageArt.h"
-#include "stage/art/WheelArt.h"
+#include "stage/view/art/StageArt.h"
+#include "stage/view/art/WheelArt.h"
 
 #include <QDir>
 #include <QFileInfo>

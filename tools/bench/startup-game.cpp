@@ -1,9 +1,9 @@
 // Start-up of the game itself, up to the first painted main window.
 #include "FirstPaint.h"
-#include "game/GameWindows.h"
-#include "shell/DataFolder.h"
-#include "shell/GameIcon.h"
-#include "shell/LateIcons.h"
+#include "game/view/GameWindows.h"
+#include "shell/view/DataFolder.h"
+#include "shell/view/GameIcon.h"
+#include "shell/view/LateIcons.h"
 #include "view/Pictures.h"
 #include <QApplication>
 

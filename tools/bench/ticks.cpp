@@ -3,10 +3,10 @@
 // the screen takes, side by side. Usage: kiepura-tickbench [-r runs] [scale factor...]
 // (default scales 1 1.5 2). Every scale runs in a process of its own, `runs` times (default 3),
 // and the table gives the median of the runs with their lowest and highest p99 as the spread.
-#include "game/TForm1.h"
+#include "game/view/TForm1.h"
 #include "host/GameRig.h"
 #include "host/ScriptedHost.h"
-#include "shell/DataFolder.h"
+#include "shell/view/DataFolder.h"
 #include "stage/RevealWalk.h"
 #include <QApplication>
 #include <QBackingStore>

@@ -1,6 +1,6 @@
 #include "chaos/WindowsChaos.h"
 #include "chaos/ChaosSitting.h"
-#include "game/GameWindows.h"
+#include "game/view/GameWindows.h"
 #include "host/VirtualTimers.h"
 #include "stage/LetterTiles.h"
 #include "view/DialogRunner.h"

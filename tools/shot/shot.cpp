@@ -15,12 +15,12 @@
 // With "--screen" (the first argument) the game takes the scale it takes when started ("Koko", by
 // default fitted to the screen) and every picture is the whole screen, with the window manager's
 // frames and each window where it stands.
-#include "game/GameWindows.h"
+#include "game/view/GameWindows.h"
 #include "puzzles/Records.h"
 #include "shell/ComfortSettings.h"
-#include "shell/DataFolder.h"
-#include "shell/LateIcons.h"
-#include "shell/StartScale.h"
+#include "shell/view/DataFolder.h"
+#include "shell/view/LateIcons.h"
+#include "shell/view/StartScale.h"
 #include "stage/LetterPanels.h"
 #include "stage/RevealWalk.h"
 #include <QAbstractItemView>

@@ -1,4 +1,4 @@
-#include "stage/art/StageArt.h"
+#include "stage/view/art/StageArt.h"
 
 #include <QLinearGradient>
 #include <QPainter>

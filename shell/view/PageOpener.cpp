@@ -1,4 +1,4 @@
-#include "shell/PageOpener.h"
+#include "shell/view/PageOpener.h"
 #include <QDir>
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
-#include "stage/art/WheelArt.h"
+#include "stage/view/art/WheelArt.h"
 
-#include "stage/art/StageArt.h"
+#include "stage/view/art/StageArt.h"
 
 #include <QLinearGradient>
 #include <QPainter>

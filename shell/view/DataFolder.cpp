@@ -1,4 +1,4 @@
-#include "shell/DataFolder.h"
+#include "shell/view/DataFolder.h"
 #include "shell/DataSearch.h"
 #include "shell/PlayerCopy.h"
 #include "puzzles/TextFile.h"

@@ -1,4 +1,4 @@
-#include "game/TForm1.h"
+#include "game/view/TForm1.h"
 #include "game/Game.h"
 #include "moves/MoveTimer.h"
 #include "stage/LetterPanels.h"
@@ -9,10 +9,10 @@
 #include "view/Pictures.h"
 #include "view/Placement.h"
 #include "view/Widgets.h"
-#include "stage/BoardView.h"
-#include "stage/LetterTile.h"
-#include "moves/GaugeView.h"
-#include "stage/WheelView.h"
+#include "stage/view/BoardView.h"
+#include "stage/view/LetterTile.h"
+#include "moves/view/GaugeView.h"
+#include "stage/view/WheelView.h"
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMoveEvent>

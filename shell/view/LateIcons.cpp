@@ -1,4 +1,4 @@
-#include "shell/LateIcons.h"
+#include "shell/view/LateIcons.h"
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>

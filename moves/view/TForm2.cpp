@@ -1,7 +1,7 @@
-#include "moves/TForm2.h"
+#include "moves/view/TForm2.h"
 #include "game/Colours.h"
 #include "game/Game.h"
-#include "moves/AnswerField.h"
+#include "moves/view/AnswerField.h"
 #include "view/Placement.h"
 #include "view/Widgets.h"
 #include <QPushButton>

@@ -3,7 +3,7 @@
 // multimedia libraries cost nothing at start. A missing or unreadable file, or a machine without
 // sound output, leaves the game silent where it must, with one line on stderr for each problem.
 #include "game/Ports.h"
-#include "shell/SoundFiles.h"
+#include "shell/view/SoundFiles.h"
 #include <QAudioDevice>
 #include <QFileInfo>
 #include <QMediaDevices>

@@ -1,4 +1,4 @@
-#include "results/TForm6.h"
+#include "results/view/TForm6.h"
 #include "game/Colours.h"
 #include "game/Game.h"
 #include "view/TextFit.h"

@@ -1,5 +1,5 @@
-#include "shell/SmokeRun.h"
-#include "shell/SoundPlayer.h"
+#include "shell/view/SmokeRun.h"
+#include "shell/view/SoundPlayer.h"
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>

@@ -1,5 +1,5 @@
 #include "game/Colours.h"
-#include "stage/LetterTile.h"
+#include "stage/view/LetterTile.h"
 #include "view/Widgets.h"
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "stage/WheelView.h"
+#include "stage/view/WheelView.h"
 #include "view/Pictures.h"
 #include "view/Widgets.h"
-#include "stage/art/WheelArt.h"
+#include "stage/view/art/WheelArt.h"
 #include <QPaintEvent>
 #include <QPainter>
 

@@ -1,8 +1,8 @@
-#include "game/GameWindows.h"
+#include "game/view/GameWindows.h"
 #include "puzzles/PuzzleEditor.h"
 #include "shell/ComfortSettings.h"
 #include "shell/Links.h"
-#include "shell/PageOpener.h"
+#include "shell/view/PageOpener.h"
 #include "view/DialogRunner.h"
 #include <QDateTime>
 #include <QDesktopServices>

@@ -1,4 +1,4 @@
-#include "moves/GaugeView.h"
+#include "moves/view/GaugeView.h"
 #include "game/Colours.h"
 #include "moves/MoveTimer.h"
 #include <QPainter>

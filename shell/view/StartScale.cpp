@@ -1,4 +1,4 @@
-#include "shell/StartScale.h"
+#include "shell/view/StartScale.h"
 #include "shell/ComfortSettings.h"
 #include "shell/WindowScale.h"
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "moves/AnswerField.h"
+#include "moves/view/AnswerField.h"
 #include <QKeyEvent>
 
 namespace kp {

@@ -1,4 +1,4 @@
-#include "shell/GameIcon.h"
+#include "shell/view/GameIcon.h"
 #include "view/Pictures.h"
 #include <QIconEngine>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "results/TForm7.h"
+#include "results/view/TForm7.h"
 #include "game/Colours.h"
 #include "results/ResultForm.h"
 #include "stage/BoardGeometry.h"

@@ -1,4 +1,4 @@
-#include "shell/RulesViewer.h"
+#include "shell/view/RulesViewer.h"
 #include "game/Colours.h"
 #include "puzzles/TextFile.h"
 #include "shell/WindowScale.h"

@@ -1,4 +1,4 @@
-#include "shell/SoundPlayer.h"
+#include "shell/view/SoundPlayer.h"
 #include "shell/DataSearch.h"
 #include <QCoreApplication>
 #include <QLibrary>

@@ -1,15 +1,15 @@
 #pragma once
 #include "game/Game.h"
 #include "game/SeededChance.h"
-#include "game/TForm1.h"
-#include "game/TForm3.h"
-#include "moves/TForm2.h"
-#include "puzzles/TForm4.h"
-#include "results/TForm6.h"
-#include "results/TForm7.h"
-#include "shell/RulesViewer.h"
-#include "shell/SoundPlayer.h"
-#include "shell/TForm5.h"
+#include "game/view/TForm1.h"
+#include "game/view/TForm3.h"
+#include "moves/view/TForm2.h"
+#include "puzzles/view/TForm4.h"
+#include "results/view/TForm6.h"
+#include "results/view/TForm7.h"
+#include "shell/view/RulesViewer.h"
+#include "shell/view/SoundPlayer.h"
+#include "shell/view/TForm5.h"
 #include <QList>
 #include <memory>
 
