@@ -61,20 +61,23 @@ bool ThreeComputers::over() const
     return playing_ && windows_.game().state().player == 0 && !windows_.form1().dialogRunner().anyOpen();
 }
 
-// Silent (the speakers are not what is measured), at the pace asked for, then "Uusi...".
+// Silent (the speakers are not what is measured), at the pace asked for, then "Uusi...": one
+// command at a time, each once the message it may bring has been closed.
 void ThreeComputers::start()
 {
-    started_ = true;
     TForm1& form1 = windows_.form1();
     const auto checked = [&form1](const char* name) {
         auto* a = child<QAction>(&form1, name);
         return a && a->isChecked();
     };
-    if (checked("net1"))
+    if (checked("net1")) {
         pick(form1, "Asetukset1", "net1");
-    if (checked("Nopeattietokoneet1") != fast_)
+    } else if (checked("Nopeattietokoneet1") != fast_) {
         pick(form1, "Asetukset1", "Nopeattietokoneet1");
-    pick(form1, "Peli1", "Uusi1");
+    } else {
+        pick(form1, "Peli1", "Uusi1");
+        started_ = true;
+    }
 }
 
 void ThreeComputers::answer()
