@@ -11,8 +11,10 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -43,21 +45,33 @@ bool parse(const QStringList& args, Options& o)
     return o.puzzles >= 1 && o.puzzles <= 5 && o.react >= 0;
 }
 
-// The gaps between the probe's ticks, in ms: the longest, when it came, and how many passed
-// the steps of this table.
+// The thread's own processor time in ns: how much of a gap the game spent working, the rest
+// being time other programs had the processor.
+qint64 threadTime()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// The gaps between the probe's ticks, in ms: the longest by the clock (when it came, and how
+// much of it was the game's own work), the longest in processor time, and how many passed the
+// steps of this table.
 struct Gaps {
     static constexpr std::array<int, 4> Steps{5, 16, 33, 50};
     qint64 ticks = 0;
-    double longest = 0, longestAt = 0;
+    double longest = 0, longestAt = 0, longestWork = 0, mostWork = 0;
     std::array<qint64, Steps.size()> over{};
 
-    void add(double gap, double at)
+    void add(double gap, double work, double at)
     {
         ++ticks;
         if (gap > longest) {
             longest = gap;
             longestAt = at;
+            longestWork = work;
         }
+        mostWork = std::max(mostWork, work);
         for (std::size_t k = 0; k < Steps.size(); ++k)
             over[k] += gap > Steps[k] ? 1 : 0;
     }
@@ -88,13 +102,15 @@ int main(int argc, char* argv[])
     kp::bench::ThreeComputers person(windows, o.puzzles, o.fast);
     Gaps gaps;
     QElapsedTimer clock;
-    qint64 last = 0;
+    qint64 last = 0, lastWork = 0;
     QTimer probe;
     probe.setTimerType(Qt::PreciseTimer);
     QObject::connect(&probe, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        gaps.add(double(now - last) / 1e6, double(now) / 1e9);
+        const qint64 now = clock.nsecsElapsed(), work = threadTime();
+        if (last > 0)
+            gaps.add(double(now - last) / 1e6, double(work - lastWork) / 1e6, double(now) / 1e9);
         last = now;
+        lastWork = work;
     });
     // The person looks at the screen every `react` ms; the probe starts with the game.
     QTimer look;
@@ -115,10 +131,11 @@ int main(int argc, char* argv[])
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
     windows.form1().close();
 
-    std::printf("a game of three computers, %d puzzles, %s: %d solved in %.1f s\n", o.puzzles,
+    std::printf("a game of three computers (puzzles: %d), %s: %d solved in %.1f s\n", o.puzzles,
                 o.fast ? "\"Nopeat tietokoneet\"" : "normal pace", person.puzzlesSolved(), seconds);
-    std::printf("event-loop probe: %lld ticks, longest wait %.1f ms (at %.1f s; goal < 50 ms)\n", gaps.ticks,
-                gaps.longest, gaps.longestAt);
+    std::printf("event-loop probe: %lld ticks, longest wait %.1f ms (at %.1f s, %.1f ms of it the game's own work; goal < 50 ms)\n",
+                gaps.ticks, gaps.longest, gaps.longestAt, gaps.longestWork);
+    std::printf("  longest wait in the game's own processor time: %.1f ms\n", gaps.mostWork);
     for (std::size_t k = 0; k < Gaps::Steps.size(); ++k)
         std::printf("  waits over %2d ms: %lld\n", Gaps::Steps[k], gaps.over[k]);
     return person.puzzlesSolved() == o.puzzles ? 0 : 1;
