@@ -134,7 +134,7 @@ TEST(EventLoop, aWholeGameOfThreeComputersAtNormalPaceNeverHoldsTheLoop)
 {
     const FirstRun data;
     constexpr int Puzzles = 2;
-    GameWindows windows;
+    GameWindows windows([seed = quint64(1)]() mutable { return seed++; });
     windows.form1().show();
     Driver driver(windows, Puzzles);
     driver.run();

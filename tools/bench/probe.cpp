@@ -3,7 +3,8 @@
 // normal pace or with "Nopeat tietokoneet" (--fast); a zero-interval timer ticks whenever the
 // loop is free, and the longest gap between two of its ticks is the longest a click or a paint
 // would have waited. The goal is under 50 ms.
-// Usage: kiepura-probe [--fast] [--puzzles N] [--react MS] [--data DIR]
+// Usage: kiepura-probe [--fast] [--puzzles N] [--react MS] [--seed S] [--data DIR]
+// (--seed: the puzzles and the wheel from seeds S, S + 1, ... instead of the clock)
 #include "bench/ThreeComputers.h"
 #include "game/GameWindows.h"
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <ctime>
 
 namespace {
@@ -22,6 +24,7 @@ struct Options {
     bool fast = false;
     int puzzles = 3;
     int react = 300; // ms a person takes to close a dialog that has come up
+    quint64 seed = 0; // 0: from the clock
     QString data = QStringLiteral(KIEPURA_SOURCE_DATA);
 };
 
@@ -35,6 +38,8 @@ bool parse(const QStringList& args, Options& o)
             o.puzzles = args[++i].toInt(&ok);
         else if (args[i] == u"--react" && i + 1 < args.size())
             o.react = args[++i].toInt(&ok);
+        else if (args[i] == u"--seed" && i + 1 < args.size())
+            o.seed = args[++i].toULongLong(&ok);
         else if (args[i] == u"--data" && i + 1 < args.size())
             o.data = args[++i];
         else
@@ -90,7 +95,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     Options o;
     if (!parse(QApplication::arguments(), o)) {
-        std::fprintf(stderr, "usage: kiepura-probe [--fast] [--puzzles 1..5] [--react MS] [--data DIR]\n");
+        std::fprintf(stderr, "usage: kiepura-probe [--fast] [--puzzles 1..5] [--react MS] [--seed S] [--data DIR]\n");
         return 2;
     }
     if (!QDir::setCurrent(o.data)) {
@@ -98,7 +103,10 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    kp::GameWindows windows;
+    std::function<quint64()> seeds;
+    if (o.seed != 0)
+        seeds = [seed = o.seed]() mutable { return seed++; };
+    kp::GameWindows windows(seeds);
     kp::bench::ThreeComputers person(windows, o.puzzles, o.fast);
     Gaps gaps;
     QElapsedTimer clock;
