@@ -15,8 +15,8 @@ namespace {
 const QString Title = QStringLiteral("Kiepura 2001");
 }
 
-GameWindows::GameWindows()
-    : chance_([] { return quint64(QDateTime::currentMSecsSinceEpoch()); }),
+GameWindows::GameWindows(std::function<quint64()> seeds)
+    : chance_(seeds ? std::move(seeds) : [] { return quint64(QDateTime::currentMSecsSinceEpoch()); }),
       game_(Ports{*this, sound_, chance_, *this, *this})
 {
     form1_ = std::make_unique<TForm1>(game_);

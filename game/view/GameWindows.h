@@ -11,6 +11,7 @@
 #include "shell/view/SoundPlayer.h"
 #include "shell/view/TForm5.h"
 #include <QList>
+#include <functional>
 #include <memory>
 
 namespace kp {
@@ -19,7 +20,8 @@ namespace kp {
 // which the rules reach the screen, the speakers, the clock and the desktop.
 class GameWindows final : public Dialogs, public Clock, public Shell {
 public:
-    GameWindows();
+    // The random source reseeds from `seeds` at every puzzle layout: from the clock unless given.
+    explicit GameWindows(std::function<quint64()> seeds = {});
     ~GameWindows() override;
 
     Game& game() { return game_; }

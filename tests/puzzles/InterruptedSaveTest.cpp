@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -16,12 +18,13 @@ QByteArray bytesOf(const QString& file)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A puzzle file far larger than any real one, so that a save takes long enough to be cut.
+// A puzzle file larger than any real one (about 1.5 MB), so that writing a save takes some
+// milliseconds: long enough for the poll below to see it under way.
 QByteArray largeFile()
 {
     QByteArray bytes;
     const QByteArray line = "_________________KISSA______________________________KISSA_RIVI_";
-    for (int i = 0; i < 250000; ++i)
+    for (int i = 0; i < 20000; ++i)
         bytes += line + QByteArray::number(i) + "\r\n";
     return bytes;
 }
@@ -62,7 +65,8 @@ TEST(InterruptedSave, aKilledSaveLeavesTheFileAsItWasOrWithTheNewLine)
 {
     const QByteArray original = largeFile();
     int cutInTheMiddle = 0;
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    // Three kills at least, and more until one has come while a save was being written.
+    for (int attempt = 0; attempt < 3 || (cutInTheMiddle == 0 && attempt < 30); ++attempt) {
         QTemporaryDir folder;
         const QString file = folder.filePath(u"Aihe.txt"_s);
         QFile out(file);
@@ -78,8 +82,8 @@ TEST(InterruptedSave, aKilledSaveLeavesTheFileAsItWasOrWithTheNewLine)
             ASSERT_TRUE(child.waitForReadyRead(60000)) << child.readAllStandardError().toStdString();
         const QDeadlineTimer limit(60000);
         bool inProgress = false;
-        while (!(inProgress = saveInProgress(child.processId(), folder.path())) && !limit.hasExpired()) {
-        }
+        while (!(inProgress = saveInProgress(child.processId(), folder.path())) && !limit.hasExpired())
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
         child.kill();
         ASSERT_TRUE(child.waitForFinished(60000));
         cutInTheMiddle += inProgress ? 1 : 0;
