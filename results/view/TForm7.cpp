@@ -92,10 +92,11 @@ void TForm7::showAnswer(bool shown)
 
 // The foot of the lowest tiles may be covered (a fifth of a tile, under its letter); any more and
 // the dialog grows by the answer's strip and is placed again, covering as little as before. It
-// stays grown for the rest of this showing.
+// stays grown for the rest of this showing. Whether it has grown is the strip's own state, not
+// whether it is on the screen: placed before the dialog shows, the strip is not visible yet.
 void TForm7::placedOver(const QRect& covered)
 {
-    if (covered.height() <= CellSize.height() / 5 || answer_->isVisible() || answer_->text().isEmpty())
+    if (covered.height() <= CellSize.height() / 5 || !answer_->isHidden() || answer_->text().isEmpty())
         return;
     showAnswer(true);
     place();
