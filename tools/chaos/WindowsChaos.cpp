@@ -5,6 +5,7 @@
 #include "stage/LetterTiles.h"
 #include "view/DialogRunner.h"
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -176,7 +177,8 @@ void WindowsSitting::fillNewGame(QDialog* d, const Setup& s)
     for (QRadioButton* r : d->findChildren<QRadioButton*>())
         if (r->text() == QString::fromUtf8(types[s.single ? 1 : 0]))
             click(r);
-    if (auto* count = child<QLineEdit>(d, QStringLiteral("SpinEdit1")); count && count->isVisible()) {
+    // The count box is a spin box; its keys go to it, and its text is its line edit's.
+    if (auto* count = child<QAbstractSpinBox>(d, QStringLiteral("SpinEdit1")); count && count->isVisible()) {
         count->selectAll();
         type(count, s.count);
     }
