@@ -1,5 +1,6 @@
 // kiepura-sim: whole games of three computer players through the game's own rules, with the
 // invariants checked after every event, and what they added up to. See RunOptions.h.
+#include "puzzles/DataFiles.h"
 #include "sim/ChaosMain.h"
 #include "sim/RunOptions.h"
 #include "sim/Stats.h"
@@ -29,8 +30,8 @@ bool enterData(const QString& given)
                                  QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/../CMakeCache.txt"));
         dir = inBuildTree ? QStringLiteral(KIEPURA_SOURCE_DATA) : QDir::currentPath();
     }
-    if (!QFileInfo::exists(dir + QStringLiteral("/Aiheet.txt"))) {
-        std::fprintf(stderr, "no Aiheet.txt in %s\n", qPrintable(dir));
+    if (!QFileInfo::exists(dir + u'/' + kp::TopicListFile)) {
+        std::fprintf(stderr, "no %s in %s\n", qPrintable(kp::TopicListFile), qPrintable(dir));
         return false;
     }
     return QDir::setCurrent(dir);
