@@ -56,7 +56,7 @@ void Computer::decide()
     konvok(first);
     c_.wheel.beginSpin();
     c_.timers[TimerId::compyorita].setInterval(fastCpu() ? ComputerPace::FastSpinInterval : Wheel::StartInterval);
-    if (s.charclass == u"vokaali" && !s.vowelbought && s.roundscore[s.player] >= VowelPrice) {
+    if (s.charclass == LetterClass::Vowel && !s.vowelbought && s.roundscore[s.player] >= VowelPrice) {
         comkirjain2(first);
         return;
     }

@@ -8,13 +8,13 @@ namespace {
 const QString Vowels = QStringLiteral("AEIOUYÄÖ");
 }
 
-QString letterClass(const QString& text)
+LetterClass letterClass(const QString& text)
 {
     if (text == u"-")
-        return QStringLiteral("viiva");
+        return LetterClass::Used;
     if (text.size() == 1 && Vowels.contains(text.front()))
-        return QStringLiteral("vokaali");
-    return QStringLiteral("konsonantti");
+        return LetterClass::Vowel;
+    return LetterClass::Consonant;
 }
 
 int firstOpenLetter(const QStringList& order)
@@ -28,7 +28,7 @@ int firstOpenLetter(const QStringList& order)
 int firstOpenConsonant(const QStringList& order)
 {
     for (int k = 0; k < order.size(); ++k)
-        if (order[k] != u"-" && !(order[k].size() == 1 && Vowels.contains(order[k].front())))
+        if (letterClass(order[k]) == LetterClass::Consonant)
             return k;
     return -1;
 }

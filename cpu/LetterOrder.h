@@ -1,4 +1,5 @@
 #pragma once
+#include "game/LetterClass.h"
 #include <QString>
 #include <QStringList>
 
@@ -7,9 +8,9 @@ namespace kp {
 // What the computer player reads from the puzzle's letter order `Memo5` and its level: pure
 // functions, so the rules of its choice can be checked one by one.
 
-// The class of one entry: "vokaali", "konsonantti" or "viiva" (the "-" of a used letter).
+// The class of one entry: a vowel, a consonant or the "-" of a used letter.
 // Every other text, the empty one included, counts as a consonant; "Å" is a consonant.
-QString letterClass(const QString& text);
+LetterClass letterClass(const QString& text);
 
 // The index of the first entry that is not "-", or -1 when every letter is used.
 int firstOpenLetter(const QStringList& order);

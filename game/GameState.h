@@ -1,4 +1,5 @@
 #pragma once
+#include "game/LetterClass.h"
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -44,7 +45,7 @@ struct GameState {
     bool vowelbought = false;
     int cpupick = 0;
     QString pickedtext;
-    QString charclass;
+    LetterClass charclass = LetterClass::None;
 
     // Scores, results and ranking
     PerPlayer<int> roundscore{};

@@ -3,7 +3,7 @@
 
 namespace kp {
 
-void MoveTimer::start(ModelTimer& gautim, int phase, bool unhurried)
+void MoveTimer::start(ModelTimer& gautim, MovePhase phase, bool unhurried)
 {
     Gau_ = GaugeFull;
     Label42_.visible = true;

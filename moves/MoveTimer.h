@@ -3,6 +3,10 @@
 
 namespace kp {
 
+// What a running move timer waits for, and so what its expiry undoes; `movephase` counts them
+// as the rules do.
+enum class MovePhase { None = 0, Consonant = 1, Vowel = 2, Move = 3 }; // a move: spin, buy or solve
+
 // The time limit of a human's move: the gauge `Gau` under "Aikaa jäljellä:" runs down in ten
 // half-second steps, and `movephase` remembers what the move was waiting for.
 // In the unhurried pace ("Kiireetön peli") a begun move has no limit: the gauge is shown full
@@ -14,9 +18,9 @@ public:
 
     int Gau() const { return Gau_; }
     const LabelModel& Label42() const { return Label42_; }
-    int movephase() const { return movephase_; }
+    MovePhase movephase() const { return movephase_; }
 
-    void start(ModelTimer& gautim, int phase, bool unhurried);
+    void start(ModelTimer& gautim, MovePhase phase, bool unhurried);
     void stop(ModelTimer& gautim);
     // One tick of `gautim`: true when the move has just run out (the timer is then off).
     // Once the whole answer is shown (`frozen`) the gauge stands still.
@@ -29,7 +33,7 @@ private:
     bool begun() const { return Label42_.visible; }
     int Gau_ = 0; // 0..10
     LabelModel Label42_{QStringLiteral("Aikaa jäljellä:"), false};
-    int movephase_ = 0; // 3 = a move, 2 = a vowel, 1 = a consonant is awaited
+    MovePhase movephase_ = MovePhase::None;
 };
 
 } // namespace kp

@@ -115,7 +115,7 @@ void Moves::t2Click()
     c_.ops.tyhj();
     c_.form1.Label36.clear();
     c_.form1.Label37.clear();
-    startMoveTimer(2);
+    startMoveTimer(MovePhase::Vowel);
     c_.panels.setVowelsActive(true);
 }
 
@@ -165,7 +165,7 @@ void Moves::settleVowel(const QString& vowel, int count, Cue found, int walkInte
     }
 }
 
-void Moves::startMoveTimer(int phase)
+void Moves::startMoveTimer(MovePhase phase)
 {
     c_.moveTimer.start(c_.timers[TimerId::gautim], phase, c_.form1.Kiireeton1.checked);
 }
@@ -188,19 +188,19 @@ void Moves::passTurnOnExpiry()
     c_.ops.playCue(Cue::sndrosvo);
     c_.ops.showNotice(QStringLiteral("Aika loppui"));
     switch (c_.moveTimer.movephase()) {
-    case 1:
+    case MovePhase::Consonant:
         c_.form1.Label36 = QStringLiteral("Aika");
         c_.form1.Label37 = QStringLiteral("Loppu");
         c_.panels.setConsonantsActive(false);
         break;
-    case 2:
+    case MovePhase::Vowel:
         s.vowelbought = false;
         c_.panels.setVowelsActive(false);
         break;
-    case 3:
+    case MovePhase::Move:
         c_.form1.setMoveButtons(false);
         break;
-    default:
+    case MovePhase::None:
         break;
     }
     c_.ops.showRoundScores();

@@ -1,6 +1,7 @@
 #pragma once
 #include "game/GameContext.h"
 #include "game/Ports.h"
+#include "moves/MoveTimer.h"
 #include <QString>
 
 namespace kp {
@@ -20,7 +21,7 @@ public:
     void t2Click();
     void rClick();
     void gautimTimer();
-    void startMoveTimer(int phase);
+    void startMoveTimer(MovePhase phase);
     void stopMoveTimer();
 
     // A letter called by anyone: struck from the letter list, its cells lit; how many there are.

@@ -16,7 +16,7 @@ constexpr int MaxTopicDraws = 1000;
 
 void Game::mikalaji(const QString& text)
 {
-    s.charclass = text.size() == 1 && isGameLetter(text.front()) ? QStringLiteral("aakkonen") : QString();
+    s.charclass = text.size() == 1 && isGameLetter(text.front()) ? LetterClass::Letter : LetterClass::None;
 }
 
 // Chooses `topic` by the no-repeat rule. A list that offers nothing but the previous topic
@@ -154,7 +154,7 @@ void Game::paintBlankBoard()
         const bool empty = c == u"_";
         board.paintCell(i, empty ? colour::Blue : colour::Grey);
         mikalaji(c);
-        if (!empty && s.charclass.isEmpty())
+        if (!empty && s.charclass == LetterClass::None)
             board.writeCell(i, c);
     }
     board.setFillColour(colour::Grey);
@@ -168,7 +168,7 @@ void Game::buildAnswerAndTemplate(int from)
         const QString& c = s.Memo1[i];
         mikalaji(c);
         s.answer += c == u"_" ? QStringLiteral(" ") : c;
-        if (!s.charclass.isEmpty())
+        if (s.charclass != LetterClass::None)
             ++s.lettercount;
     }
     form2_.EditMask = answerEditMask(s.answer) + QStringLiteral(";1;_");

@@ -32,7 +32,7 @@ void Game::endWalk()
         if (s.currentIsCpu()) {
             computer_->comp();
         } else {
-            moves_->startMoveTimer(3);
+            moves_->startMoveTimer(MovePhase::Move);
             openMoveButtons();
         }
     } else if (s.vowelbought) {

@@ -59,7 +59,7 @@ void Game::landSpin()
 {
     if (spinLost())
         return;
-    moves_->startMoveTimer(1);
+    moves_->startMoveTimer(MovePhase::Consonant);
     panels_->setConsonantsActive(true);
 }
 

@@ -25,11 +25,11 @@ TEST(SolveThreshold, followsTheStoredRatiosRoundedHalfToEven)
 
 TEST(LetterOrder, classesAndTheFirstOpenEntries)
 {
-    EXPECT_EQ(letterClass(QStringLiteral("Ä")), QStringLiteral("vokaali"));
-    EXPECT_EQ(letterClass(QStringLiteral("Y")), QStringLiteral("vokaali"));
-    EXPECT_EQ(letterClass(QStringLiteral("Å")), QStringLiteral("konsonantti"));
-    EXPECT_EQ(letterClass(QString()), QStringLiteral("konsonantti"));
-    EXPECT_EQ(letterClass(QStringLiteral("-")), QStringLiteral("viiva"));
+    EXPECT_EQ(letterClass(QStringLiteral("Ä")), LetterClass::Vowel);
+    EXPECT_EQ(letterClass(QStringLiteral("Y")), LetterClass::Vowel);
+    EXPECT_EQ(letterClass(QStringLiteral("Å")), LetterClass::Consonant);
+    EXPECT_EQ(letterClass(QString()), LetterClass::Consonant);
+    EXPECT_EQ(letterClass(QStringLiteral("-")), LetterClass::Used);
 
     const QStringList order{QStringLiteral("-"), QStringLiteral("E"), QStringLiteral("-"), QStringLiteral("Å")};
     EXPECT_EQ(firstOpenLetter(order), 1);

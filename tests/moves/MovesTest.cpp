@@ -16,7 +16,7 @@ struct Move {
         t.start();
         GameRig(g()).landWheelOn(value);
         GameRig(g()).setMoveButtons(false);
-        GameRig(g()).startMoveTimer(1);
+        GameRig(g()).startMoveTimer(MovePhase::Consonant);
         GameRig(g()).openConsonants(true);
         t.host.sounds.clear();
     }
@@ -73,7 +73,7 @@ TEST(Vowel, aVowelIsSoldOnlyWithThreeHundredPointsAndNeverTwiceInARow)
     GameRig(g).state().roundscore[1] = 700;
     g.t2Click();
     EXPECT_TRUE(g.panels().Panel2().enabled);
-    EXPECT_EQ(g.moveTimer().movephase(), 2);
+    EXPECT_EQ(g.moveTimer().movephase(), MovePhase::Vowel);
     EXPECT_TRUE(g.timer(TimerId::gautim).enabled());
     GameRig(g).kirjain2(QStringLiteral("A"));
     EXPECT_EQ(g.form1().Label36, QStringLiteral("A 3"));
@@ -103,13 +103,13 @@ TEST(Vowel, anAbsentVowelStillCostsThreeHundredAndPassesTheTurn)
 
 TEST(MoveTimer, anUnusedMoveExpiresOnTheEleventhTickAndUndoesItsPhase)
 {
-    for (int phase : {1, 2, 3}) {
+    for (MovePhase phase : {MovePhase::Consonant, MovePhase::Vowel, MovePhase::Move}) {
         Move m;
         Game& g = m.g();
-        GameRig(g).openConsonants(phase == 1);
-        GameRig(g).openVowels(phase == 2);
-        GameRig(g).setMoveButtons(phase == 3);
-        GameRig(g).state().vowelbought = phase == 2;
+        GameRig(g).openConsonants(phase == MovePhase::Consonant);
+        GameRig(g).openVowels(phase == MovePhase::Vowel);
+        GameRig(g).setMoveButtons(phase == MovePhase::Move);
+        GameRig(g).state().vowelbought = phase == MovePhase::Vowel;
         GameRig(g).startMoveTimer(phase);
         for (int tick = 1; tick <= 10; ++tick) {
             m.t.host.step();
@@ -118,15 +118,15 @@ TEST(MoveTimer, anUnusedMoveExpiresOnTheEleventhTickAndUndoesItsPhase)
         EXPECT_EQ(g.state().player, 1);
         m.t.host.step();
         EXPECT_EQ(m.t.host.now, 5500);
-        EXPECT_EQ(g.state().player, 2) << "phase " << phase;
+        EXPECT_EQ(g.state().player, 2) << "phase " << int(phase);
         EXPECT_FALSE(g.timer(TimerId::gautim).enabled());
         EXPECT_FALSE(g.moveTimer().Label42().visible);
         EXPECT_EQ(g.moveTimer().Gau(), 0);
         EXPECT_EQ(m.t.host.played(), (std::vector<Cue>{Cue::sndrosvo}));
         EXPECT_FALSE(g.panels().Panel3().enabled || g.panels().Panel2().enabled);
         EXPECT_FALSE(g.state().vowelbought);
-        EXPECT_EQ(g.form1().Label36, phase == 1 ? QStringLiteral("Aika") : QString());
-        EXPECT_EQ(g.form1().Label37, phase == 1 ? QStringLiteral("Loppu") : QString());
+        EXPECT_EQ(g.form1().Label36, phase == MovePhase::Consonant ? QStringLiteral("Aika") : QString());
+        EXPECT_EQ(g.form1().Label37, phase == MovePhase::Consonant ? QStringLiteral("Loppu") : QString());
         EXPECT_TRUE(g.form1().t1.enabled) << "player 2 is a human and may move";
     }
 }
@@ -176,21 +176,21 @@ TEST(MoveTimer, aClickOnTheWheelDuringAWalkOrAfterTheGameChangesNothing)
 // it waits for; the gauge is shown full and no timer runs while the player thinks.
 TEST(UnhurriedPace, aBegunMoveOfAnyKindNeverRunsOut)
 {
-    for (int phase : {1, 2, 3}) {
+    for (MovePhase phase : {MovePhase::Consonant, MovePhase::Vowel, MovePhase::Move}) {
         Move m;
         Game& g = m.g();
         g.Kiireeton1Click();
-        GameRig(g).openConsonants(phase == 1);
-        GameRig(g).openVowels(phase == 2);
-        GameRig(g).setMoveButtons(phase == 3);
+        GameRig(g).openConsonants(phase == MovePhase::Consonant);
+        GameRig(g).openVowels(phase == MovePhase::Vowel);
+        GameRig(g).setMoveButtons(phase == MovePhase::Move);
         GameRig(g).startMoveTimer(phase);
-        EXPECT_EQ(g.moveTimer().Gau(), MoveTimer::GaugeFull) << "phase " << phase;
+        EXPECT_EQ(g.moveTimer().Gau(), MoveTimer::GaugeFull) << "phase " << int(phase);
         EXPECT_TRUE(g.moveTimer().Label42().visible);
         EXPECT_FALSE(m.t.host.step()) << "no timer runs while the player thinks";
         g.rClick(); // a click on the wheel during the move
         for (int tick = 0; tick < 30 && m.t.host.step(); ++tick) {
         }
-        EXPECT_EQ(g.state().player, 1) << "phase " << phase;
+        EXPECT_EQ(g.state().player, 1) << "phase " << int(phase);
         EXPECT_EQ(g.moveTimer().Gau(), MoveTimer::GaugeFull);
         EXPECT_TRUE(m.t.host.played().empty());
     }

@@ -27,11 +27,11 @@ TEST(Notice, everyKindOfExpirySaysTheTimeRanOut)
             GameRig rig(g);
             rig.landWheelOn(QStringLiteral("600"));
             rig.setMoveButtons(false);
-            rig.startMoveTimer(1);
+            rig.startMoveTimer(MovePhase::Consonant);
             rig.openConsonants(true);
         },
         [](Game& g) { // a walk has ended and no next move is made
-            GameRig(g).startMoveTimer(3);
+            GameRig(g).startMoveTimer(MovePhase::Move);
         },
         [](Game& g) { // a vowel was bought and is not picked
             GameRig(g).state().roundscore[1] = 500;

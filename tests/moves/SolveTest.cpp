@@ -11,7 +11,7 @@ TEST(Solve, theSolveDialogOpensOnTheMainWindowClosedToInputAndStopsTheMoveTimer)
     TableFixture t({kissaJaKoira()});
     t.start();
     Game& g = t.game();
-    GameRig(g).startMoveTimer(3);
+    GameRig(g).startMoveTimer(MovePhase::Move);
     g.t3Click();
     EXPECT_TRUE(g.form2().visible);
     EXPECT_FALSE(g.form2().countdownVisible || g.form2().giveUpVisible);

@@ -119,7 +119,7 @@ TEST(Walk, theEndOfAHumansWalkRestsTheBoardAndStartsTheMoveTimer)
     EXPECT_FALSE(w.t.host.running(TimerId::Timer2));
     EXPECT_EQ(g.walk().walkerx(), 442);
     EXPECT_EQ(g.walk().turnframes(), 0);
-    EXPECT_EQ(g.moveTimer().movephase(), 3);
+    EXPECT_EQ(g.moveTimer().movephase(), MovePhase::Move);
     EXPECT_TRUE(g.timer(TimerId::gautim).enabled());
     EXPECT_EQ(g.moveTimer().Gau(), 10);
     EXPECT_TRUE(g.moveTimer().Label42().visible);

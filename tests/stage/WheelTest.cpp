@@ -131,7 +131,7 @@ TEST(Wheel, landingOnANumberOpensTheConsonantsUnderTheMoveTimer)
     EXPECT_TRUE(g.panels().Panel3().enabled);
     EXPECT_EQ(g.panels().Panel3().colour, colour::Lime);
     EXPECT_FALSE(g.panels().Panel2().enabled);
-    EXPECT_EQ(g.moveTimer().movephase(), 1);
+    EXPECT_EQ(g.moveTimer().movephase(), MovePhase::Consonant);
     EXPECT_TRUE(g.timer(TimerId::gautim).enabled());
     EXPECT_EQ(g.moveTimer().Gau(), 10);
     EXPECT_TRUE(g.moveTimer().Label42().visible);

@@ -51,7 +51,7 @@ void GameRig::setSounds(bool on)
     g_.form1_.net1.checked = on;
 }
 
-void GameRig::startMoveTimer(int phase)
+void GameRig::startMoveTimer(MovePhase phase)
 {
     g_.moves_->startMoveTimer(phase);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/Game.h"
+#include "moves/MoveTimer.h"
 
 namespace kp {
 
@@ -23,7 +24,7 @@ public:
     void setTimer(TimerId id, bool on);
     void setSounds(bool on);
 
-    void startMoveTimer(int phase);
+    void startMoveTimer(MovePhase phase);
     void stopMoveTimer();
     void markFound(int cell);
     void startWalk(int interval);
