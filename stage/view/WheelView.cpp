@@ -24,6 +24,7 @@ WheelView::WheelView(const WheelModel& wheel, QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("r"));
     setFixedSize(WheelSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    captionFace_ = arial(13, true).resolve(font());
 }
 
 void WheelView::sync()
@@ -35,9 +36,12 @@ void WheelView::sync()
     update();
 }
 
-QFont WheelView::captionFace() const
+// The captions' face follows the window's, as a widget's own font would.
+void WheelView::changeEvent(QEvent* event)
 {
-    return arial(13, true).resolve(font());
+    if (event->type() == QEvent::FontChange)
+        captionFace_ = arial(13, true).resolve(font());
+    QWidget::changeEvent(event);
 }
 
 void WheelView::paintEvent(QPaintEvent* event)
@@ -73,7 +77,7 @@ void WheelView::paintEvent(QPaintEvent* event)
 // falls on the same screen pixel as in the client's).
 void WheelView::drawCaptions(QPainter& p, const QRegion& region, qreal dpr)
 {
-    const QFont face = captionFace();
+    const QFont& face = captionFace_;
     for (int k = 1; k <= 9; ++k) {
         const CaptionPicture& caption = captionPicture(k, wheel_.rn[std::size_t(k)], face, dpr);
         const QRect ink = caption.ink.translated(-pos());
@@ -102,7 +106,7 @@ void RotatedLabel::setCaption(const QString& caption)
         return;
     caption_ = caption;
     const QRect ink = captionPicture(index_, caption_, wheel_.captionFace(), devicePixelRatioF()).ink;
-    const bool out = !overhang(ink).isEmpty();
+    const bool out = !wheel_.geometry().contains(ink) && !overhang(ink).isEmpty();
     if (out && isVisible())
         update();
     setVisible(out);

@@ -16,7 +16,7 @@ public:
     // Asks for a repaint when the wheel shows other pictures or captions than it last drew.
     void sync();
     // The captions' face: bold Arial 13 px.
-    QFont captionFace() const;
+    const QFont& captionFace() const { return captionFace_; }
 
 Q_SIGNALS:
     void clicked();
@@ -24,12 +24,14 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent*) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void drawCaptions(QPainter& p, const QRegion& region, qreal dpr);
     const WheelModel& wheel_;
     quint64 drawnRevision_ = ~0ULL;
     std::array<QString, 10> drawnCaptions_;
+    QFont captionFace_;
     struct Pointer {
         QPixmap picture;
         QRect ink;
