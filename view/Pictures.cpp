@@ -206,7 +206,11 @@ std::optional<InPixels> inPixels(QPainter& p, QPointF at, const QImage& image)
 template <typename Picture>
 void drawByRectangles(QPainter& p, const QRegion& region, QPointF at, const Picture& picture)
 {
-    p.save();
+    // A painter that clips nothing of its own is put back by turning the clip off again, which
+    // costs far less than saving and restoring its whole state for each picture.
+    const bool clipped = p.hasClipping();
+    if (clipped)
+        p.save();
     const std::optional<InPixels> placed = inPixels(p, at, pixelsOf(picture));
     const QTransform logical = p.worldTransform();
     for (const QRect& r : region) {
@@ -221,7 +225,10 @@ void drawByRectangles(QPainter& p, const QRegion& region, QPointF at, const Pict
             p.drawPixmap(at, picture);
         }
     }
-    p.restore();
+    if (clipped)
+        p.restore();
+    else
+        p.setClipping(false);
 }
 } // namespace
 

@@ -155,7 +155,7 @@ void TForm1::buildWheel(QWidget* client)
     r_->move(120, 240);
     connect(r_, &WheelView::clicked, this, [this] { forward([this] { game_.rClick(); }); });
     for (int k = 1; k <= 9; ++k)
-        rn_[k] = new RotatedLabel(k, client);
+        rn_[k] = new RotatedLabel(k, *r_, client);
 
     think_ = new QLabel(client);
     think_->setObjectName(QStringLiteral("think"));
@@ -317,10 +317,7 @@ void TForm1::sync()
     for (int k = 0; k < 3; ++k)
         buttons_[k]->setEnabled(models[k]->enabled);
     const WheelModel& wheel = game_.wheel().model();
-    if (wheel.revision != wheelRevision_) {
-        wheelRevision_ = wheel.revision;
-        r_->update();
-    }
+    r_->sync();
     for (int k = 1; k <= 9; ++k)
         rn_[k]->setCaption(wheel.rn[k]);
     if (m.thinkVisible && think_->pixmap().isNull())

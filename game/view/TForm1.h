@@ -100,7 +100,6 @@ private:
     QAction* Kiireeton1_ = nullptr;
     std::vector<QAction*> sizes_;
     std::array<QTimer, TimerCount> timers_;
-    quint64 wheelRevision_ = ~0ULL;
 };
 
 } // namespace kp

@@ -1,4 +1,5 @@
 #include "stage/view/WheelView.h"
+#include "stage/view/WheelCaptions.h"
 #include "view/Pictures.h"
 #include "view/Widgets.h"
 #include "stage/view/art/WheelArt.h"
@@ -9,20 +10,6 @@ namespace kp {
 
 namespace {
 constexpr QSize WheelSize{230, 100};
-
-// The design boxes of the nine captions in the main window and their angles; each caption is
-// centred on its box, which sits on its wedge.
-struct CaptionPlace {
-    QRect box;
-    double angle;
-};
-constexpr CaptionPlace Places[10] = {
-    {{}, 0},
-    {{131, 315, 24, 22}, 170}, {{138, 288, 28, 26}, 150}, {{157, 267, 28, 28}, 130},
-    {{183, 254, 32, 50}, 110}, {{213, 250, 18, 48}, 90},  {{227, 254, 32, 50}, 70},
-    {{241, 268, 44, 46}, 48},  {{254, 288, 50, 38}, 29},  {{260, 318, 50, 24}, 8},
-};
-constexpr int CaptionSide = 56; // room for the longest caption at any angle
 constexpr QPoint PointerAt{160, 60};
 
 QPixmap frame(int k, qreal dpr)
@@ -37,6 +24,24 @@ WheelView::WheelView(const WheelModel& wheel, QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("r"));
     setFixedSize(WheelSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    captionFace_ = arial(13, true).resolve(font());
+}
+
+void WheelView::sync()
+{
+    if (wheel_.revision == drawnRevision_ && wheel_.rn == drawnCaptions_)
+        return;
+    drawnRevision_ = wheel_.revision;
+    drawnCaptions_ = wheel_.rn;
+    update();
+}
+
+// The captions' face follows the window's, as a widget's own font would.
+void WheelView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        captionFace_ = arial(13, true).resolve(font());
+    QWidget::changeEvent(event);
 }
 
 void WheelView::paintEvent(QPaintEvent* event)
@@ -65,6 +70,20 @@ void WheelView::paintEvent(QPaintEvent* event)
     drawPicture(p, region, QPointF(198, 0), pictures_.strip);
     const auto& pointer = pictures_.pointers[std::size_t(wheel_.pointer == 2 ? 2 : 1)];
     drawPicture(p, region & pointer.ink, PointerAt, pointer.picture);
+    drawCaptions(p, region, dpr);
+}
+
+// Each caption is blended only inside its ink, in the wheel's coordinates (its picture's corner
+// falls on the same screen pixel as in the client's).
+void WheelView::drawCaptions(QPainter& p, const QRegion& region, qreal dpr)
+{
+    const QFont& face = captionFace_;
+    for (int k = 1; k <= 9; ++k) {
+        const CaptionPicture& caption = captionPicture(k, wheel_.rn[std::size_t(k)], face, dpr);
+        const QRect ink = caption.ink.translated(-pos());
+        if (region.intersects(ink))
+            drawPicture(p, region & ink, caption.at - pos(), caption.picture);
+    }
 }
 
 void WheelView::mousePressEvent(QMouseEvent*)
@@ -72,13 +91,13 @@ void WheelView::mousePressEvent(QMouseEvent*)
     Q_EMIT clicked();
 }
 
-RotatedLabel::RotatedLabel(int index, QWidget* parent) : QWidget(parent), angle_(Places[index].angle)
+RotatedLabel::RotatedLabel(int index, const WheelView& wheel, QWidget* parent)
+    : QWidget(parent), index_(index), wheel_(wheel)
 {
     setObjectName(QStringLiteral("rn%1").arg(index));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    const QPoint centre = Places[index].box.center();
-    setGeometry(centre.x() - CaptionSide / 2, centre.y() - CaptionSide / 2, CaptionSide, CaptionSide);
-    setFont(arial(13, true));
+    setGeometry(captionSquare(index));
+    hide();
 }
 
 void RotatedLabel::setCaption(const QString& caption)
@@ -86,51 +105,23 @@ void RotatedLabel::setCaption(const QString& caption)
     if (caption == caption_)
         return;
     caption_ = caption;
-    update();
+    const QRect ink = captionPicture(index_, caption_, wheel_.captionFace(), devicePixelRatioF()).ink;
+    const bool out = !wheel_.geometry().contains(ink) && !overhang(ink).isEmpty();
+    if (out && isVisible())
+        update();
+    setVisible(out);
 }
 
-// Turned text is slow to draw, and the wheel has few texts: each is drawn once per angle and
-// pixel ratio, and the label keeps the pictures of the captions it has shown, each cut down to
-// the square round its ink where the cut falls on whole pixels (every second logical pixel does
-// at ratios 1, 1.5 and 2), so that a caption holds a quarter of the memory.
+QRegion RotatedLabel::overhang(const QRect& ink) const
+{
+    return (QRegion(ink) - QRegion(wheel_.geometry())).translated(-pos());
+}
+
 void RotatedLabel::paintEvent(QPaintEvent* event)
 {
-    const qreal dpr = devicePixelRatioF();
-    if (picturesDpr_ != dpr) {
-        pictures_.clear();
-        picturesDpr_ = dpr;
-    }
-    auto it = pictures_.constFind(caption_);
-    if (it == pictures_.constEnd()) {
-        const QString key = QStringLiteral("rn:%1:%2").arg(caption_).arg(angle_);
-        const QFont face = font();
-        const QString text = caption_;
-        const double angle = angle_;
-        const QImage whole = Pictures::instance().image(key, size(), dpr, [&](QPainter& p) {
-            p.setRenderHint(QPainter::TextAntialiasing);
-            p.setFont(face);
-            p.setPen(Qt::black);
-            p.translate(CaptionSide / 2.0, CaptionSide / 2.0);
-            p.rotate(-angle);
-            p.drawText(QRectF(-CaptionSide / 2.0, -CaptionSide / 2.0, CaptionSide, CaptionSide), Qt::AlignCenter, text);
-        });
-        it = pictures_.insert(caption_, cutToInk(whole, dpr));
-    }
+    const CaptionPicture& caption = captionPicture(index_, caption_, wheel_.captionFace(), devicePixelRatioF());
     QPainter p(this);
-    drawPicture(p, event->region() & it->ink, it->at, it->picture);
-}
-
-RotatedLabel::Picture RotatedLabel::cutToInk(const QImage& whole, qreal dpr) const
-{
-    const QPixmap all = QPixmap::fromImage(whole);
-    const QRect ink = inkRect(all) & rect();
-    const QRect even(QPoint(ink.left() & ~1, ink.top() & ~1), QPoint(ink.right() | 1, ink.bottom() | 1));
-    const QRectF pixels(QPointF(even.topLeft()) * dpr, QSizeF(even.size()) * dpr);
-    if (ink.isEmpty() || pixels != QRectF(pixels.toRect()) || !QRect(QPoint(0, 0), whole.size()).contains(pixels.toRect()))
-        return {all, QPoint(0, 0), ink};
-    QPixmap cut = QPixmap::fromImage(whole.copy(pixels.toRect()));
-    cut.setDevicePixelRatio(dpr);
-    return {cut, even.topLeft(), ink};
+    drawPicture(p, event->region() & overhang(caption.ink), caption.at - pos(), caption.picture);
 }
 
 } // namespace kp

@@ -1,17 +1,22 @@
 #pragma once
 #include "stage/Wheel.h"
-#include <QHash>
 #include <QPixmap>
 #include <array>
 #include <QWidget>
 
 namespace kp {
 
-// The wheel picture `r`: the frame last drawn, the ray strip beside it and the pointer on top.
+// The wheel picture `r`: the frame last drawn, the ray strip beside it, the pointer and the nine
+// captions on top. The captions are drawn with the wheel, in one paint: the caption widgets
+// `rn1`..`rn9` over it draw only what of their text sticks out of the wheel.
 class WheelView final : public QWidget {
     Q_OBJECT
 public:
     WheelView(const WheelModel& wheel, QWidget* parent);
+    // Asks for a repaint when the wheel shows other pictures or captions than it last drew.
+    void sync();
+    // The captions' face: bold Arial 13 px.
+    const QFont& captionFace() const { return captionFace_; }
 
 Q_SIGNALS:
     void clicked();
@@ -19,9 +24,14 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent*) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void drawCaptions(QPainter& p, const QRegion& region, qreal dpr);
     const WheelModel& wheel_;
+    quint64 drawnRevision_ = ~0ULL;
+    std::array<QString, 10> drawnCaptions_;
+    QFont captionFace_;
     struct Pointer {
         QPixmap picture;
         QRect ink;
@@ -34,12 +44,13 @@ private:
     } pictures_;
 };
 
-// One segment caption of the wheel, `rn1`..`rn9`: bold Arial 13 px, black, drawn turned
-// counter-clockwise by its angle and centred on its wedge, over the wheel. Clicks go through.
+// One segment caption of the wheel, `rn1`..`rn9`, in its square over the wheel (see
+// captionPicture). The wheel draws the caption; the widget shows only while some of the text
+// sticks out of the wheel, and draws that part. Clicks go through.
 class RotatedLabel final : public QWidget {
     Q_OBJECT
 public:
-    RotatedLabel(int index, QWidget* parent);
+    RotatedLabel(int index, const WheelView& wheel, QWidget* parent);
     void setCaption(const QString& caption);
     const QString& caption() const { return caption_; }
 
@@ -47,17 +58,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The caption's ink outside the wheel, in this widget's coordinates.
+    QRegion overhang(const QRect& ink) const;
+    int index_;
+    const WheelView& wheel_;
     QString caption_;
-    double angle_;
-    struct Picture {
-        QPixmap picture;
-        QPoint at;
-        QRect ink;
-    };
-    Picture cutToInk(const QImage& whole, qreal dpr) const;
-    // The pictures of the captions shown, shared with the picture cache.
-    QHash<QString, Picture> pictures_;
-    qreal picturesDpr_ = 0;
 };
 
 } // namespace kp

@@ -9,6 +9,7 @@
 #include "view/Placement.h"
 #include "shell/WindowScale.h"
 #include "host/GameRig.h"
+#include "stage/Wheel.h"
 #include <QApplication>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -153,6 +154,46 @@ TEST(View, aClickOnAnActiveTileReachesTheGame)
     EXPECT_EQ(w.find<QLabel>("Label36")->text(), QStringLiteral("K 2"));
     const QImage image = w.grab();
     EXPECT_EQ(at(image, 8 + 46 + 28 * 3 + 2, 8 + 3 + 33 + 2), QColor(0xFFFFFF)) << "the found K is lit white";
+}
+
+// The wheel draws its captions; the text of one that sticks out of the wheel (ROSVO at the left
+// end, turned almost upside down) is drawn whole beside it, and taken away when the text moves on.
+TEST(View, aWheelCaptionIsDrawnWholeWhereItSticksOutOfTheWheel)
+{
+    Window w;
+    w.t.start();
+    w.form.show();
+    Game& g = w.t.game();
+    GameRig rig(g);
+    auto spinStep = [&] {
+        rig.state().iscpu = {false, false, false, false};
+        rig.setMoveButtons(true);
+        g.t1Click();
+        g.onTimer(TimerId::plpyorita);
+        w.form.sync();
+    };
+    // The strip left of the wheel, beside the first caption.
+    const QRect beside(116, 300, 4, 40);
+    auto inkBeside = [&] {
+        const QImage image = w.grab();
+        const QColor ground = at(image, 116, 250);
+        int dark = 0;
+        for (int y = beside.top(); y <= beside.bottom(); ++y)
+            for (int x = beside.left(); x <= beside.right(); ++x)
+                dark += at(image, x, y) != ground;
+        return dark;
+    };
+    const QString& first = g.wheel().model().rn[1];
+    int steps = 0;
+    for (; first != RosvoLabel && steps < 2000; ++steps)
+        spinStep();
+    ASSERT_EQ(first, RosvoLabel);
+    EXPECT_GT(inkBeside(), 0) << "ROSVO's first letter beside the wheel";
+    EXPECT_TRUE(w.find<QWidget>("rn1")->isVisible());
+    while (first == RosvoLabel)
+        spinStep();
+    EXPECT_EQ(inkBeside(), 0) << qPrintable(first) << " stays inside the wheel";
+    EXPECT_FALSE(w.find<QWidget>("rn1")->isVisible());
 }
 
 // The menu asks the game each time it opens: "&Uusi..." follows the game's rule in the real menu.

@@ -44,7 +44,7 @@ double processorTime()
 }
 
 template <typename Step>
-Samples sample(int count, Step step)
+[[gnu::noinline]] Samples sample(int count, Step step)
 {
     Samples s;
     for (int i = 0; i < count; ++i) {
@@ -57,6 +57,17 @@ Samples sample(int count, Step step)
         s.cpu.push_back(cpuEnd - cpuStart);
     }
     return s;
+}
+
+// The steps before the measured ones, in which each picture is drawn (or read back) the first
+// time: a function of its own, so that an instruction count of the measured steps alone
+// (`sample`, never inlined) leaves them out:
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*sample<*' ... --one <scale>
+template <typename Step>
+void warmUp(int count, Step step)
+{
+    for (int i = 0; i < count; ++i)
+        step();
 }
 
 } // namespace
@@ -140,10 +151,10 @@ int measureOne(int& argc, char* argv[])
             static_cast<QImage*>(screen)->save(name + QStringLiteral("-screen.png"));
         form.grab().save(name + QStringLiteral("-whole.png"));
     };
-    sample(200, walkTick);
+    warmUp(200, walkTick);
     const Samples walk = sample(5000, walkTick);
     keep("walk");
-    sample(200, spinStep);
+    warmUp(200, spinStep);
     const Samples spin = sample(5000, spinStep);
     keep("spin");
     std::printf("%.4f %.4f %.4f %.4f %.4f %.4f\n", quantile(walk.wall, 0.5), quantile(walk.wall, 0.99),
