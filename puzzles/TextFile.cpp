@@ -328,11 +328,19 @@ bool appendRecord(const QString& path, const QString& record, QString* error)
         return false;
     }
     // The old lines go back as the bytes they were, so nothing is lost in a round trip.
-    QList<QByteArray> lines;
+    QByteArray bytes;
     for (const RawLine& line : splitRawLines(read.bytes))
-        lines.append(line.bytes);
-    lines.append(encodeWindows1252(record));
-    return writeRawLines(path, lines, error);
+        appendLine(bytes, line.bytes);
+    appendLine(bytes, encodeWindows1252(record));
+    // A few Windows-1252 pairs ("Ä" before "…", "Å" before "¿") are also UTF-8: a file of nothing
+    // else would be refused as UTF-8 when it is read next, by the game as well.
+    if (looksLikeUtf8(bytes)) {
+        if (error)
+            *error = u"Tiedostoa \"%1\" ei voi kirjoittaa: tämän tehtävän kanssa sen teksti näyttäisi UTF-8-muotoiselta, "
+                     u"eikä peli voisi lukea sitä."_s.arg(path);
+        return false;
+    }
+    return writeFileBytes(path, bytes, error);
 }
 
 } // namespace kp

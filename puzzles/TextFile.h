@@ -21,7 +21,7 @@ TextRead readTextLines(const QString& path);
 // cannot store (or a line break) is refused and the file is left as it was.
 bool writeTextLines(const QString& path, const QStringList& lines, QString* error);
 // Adds the record as the last line. The other lines keep their bytes; only their line ends
-// become CR LF.
+// become CR LF. Refused, the file left as it was, when the file would then read as UTF-8.
 bool appendRecord(const QString& path, const QString& record, QString* error);
 // Whole-file rewrites of bytes as they are: the lines get CR LF after each, the bytes are written
 // unchanged. The file is replaced at once (QSaveFile) or left as it was.

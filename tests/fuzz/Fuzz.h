@@ -61,9 +61,11 @@ inline const QString& scratchFolder(const char* target)
     static const QString path = [target] {
         const QString dir = QDir::tempPath() + QStringLiteral("/kiepura-fuzz-%1-%2").arg(QLatin1String(target)).arg(::getpid());
         QDir().mkpath(dir);
-        std::atexit([] { removeFolder(scratchFolder(nullptr)); });
         return dir;
     }();
+    // Registered once the path is made, so that it runs while the path still exists.
+    static const int removedAtExit = std::atexit([] { removeFolder(path); });
+    (void)removedAtExit;
     return path;
 }
 

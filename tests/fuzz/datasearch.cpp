@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QList<QByteArray> p = fuzz::pieces(fuzz::bytesOf(data, size), 10);
     // Every input starts from an empty folder: the two folders below are all a run writes.
-    const QString& root = fuzz::scratchFolder("datasearch");
+    // Its real path, so that the search's real path of a folder found reads as the path it tried.
+    static const QString root = QDir(fuzz::scratchFolder("datasearch")).canonicalPath();
     const QString shipped = root + QStringLiteral("/jaettu"), player = root + QStringLiteral("/oma");
     fuzz::removeFolder(shipped);
     fuzz::removeFolder(player);

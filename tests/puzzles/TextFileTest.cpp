@@ -143,6 +143,34 @@ TEST_F(TextFileTest, appendRefusesAnUnencodableRecordAndLeavesTheFile)
     EXPECT_EQ(bytesOf(file), QByteArray("VANHA\r\n"));
 }
 
+TEST_F(TextFileTest, appendRefusesARecordOnlyWhenTheWholeFileWouldThenReadAsUtf8)
+{
+    // "Å¿" is C5 BF, which is also UTF-8 ("ſ"); "Ä…" is C4 85, also UTF-8 ("ą").
+    struct Case {
+        QByteArray before;
+        QString record;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"", u"#!!Å¿;"_s, false},
+        {"VANHA\r\n", u"KYLLÄ…"_s, false},
+        {"H\xC4T\xC4\r\n", u"KYLLÄ…"_s, true}, // "ÄT" is no UTF-8: the file stays Windows-1252 text
+        {"", u"KYLLÄ"_s, true},
+    };
+    for (const Case& c : cases) {
+        const QString file = fileWith(c.before);
+        QString error;
+        EXPECT_EQ(kp::appendRecord(file, c.record, &error), c.saved) << c.record.toStdString();
+        if (c.saved) {
+            EXPECT_TRUE(kp::readTextLines(file).ok) << c.record.toStdString();
+            continue;
+        }
+        EXPECT_EQ(error, u"Tiedostoa \"%1\" ei voi kirjoittaa: tämän tehtävän kanssa sen teksti näyttäisi UTF-8-muotoiselta, "
+                         u"eikä peli voisi lukea sitä."_s.arg(file));
+        EXPECT_EQ(bytesOf(file), c.before);
+    }
+}
+
 } // namespace
 
 // Only the game's own temporary names, only files older than the run, subfolders when asked.
