@@ -1,7 +1,7 @@
 // Kiepura 2001: a Finnish word-puzzle game with a prize wheel, for three players.
 #include "game/view/GameWindows.h"
-#include "shell/CommandLine.h"
 #include "shell/ComfortSettings.h"
+#include "shell/CommandLine.h"
 #include "shell/view/DataFolder.h"
 #include "shell/view/GameIcon.h"
 #include "shell/view/LateIcons.h"

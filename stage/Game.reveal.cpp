@@ -1,5 +1,5 @@
-#include "game/Game.h"
 #include "cpu/Computer.h"
+#include "game/Game.h"
 #include "moves/Moves.h"
 #include "moves/Solving.h"
 #include "stage/LetterPanels.h"

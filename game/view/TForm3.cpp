@@ -1,7 +1,7 @@
 #include "game/Colours.h"
-#include "game/view/TForm3.h"
 #include "game/Game.h"
 #include "game/view/CountBox.h"
+#include "game/view/TForm3.h"
 #include "view/DialogRunner.h"
 #include "view/ListFit.h"
 #include "view/Widgets.h"

@@ -1,7 +1,7 @@
 #include "shell/view/DataFolder.h"
+#include "puzzles/TextFile.h"
 #include "shell/DataSearch.h"
 #include "shell/PlayerCopy.h"
-#include "puzzles/TextFile.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>

@@ -1,7 +1,7 @@
 #include "game/Colours.h"
-#include "shell/view/TForm5.h"
 #include "shell/Links.h"
 #include "shell/view/PageOpener.h"
+#include "shell/view/TForm5.h"
 #include "view/ClickLabel.h"
 #include "view/Pictures.h"
 #include "view/Widgets.h"

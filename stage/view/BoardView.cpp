@@ -1,8 +1,8 @@
 #include "stage/view/BoardView.h"
+#include "stage/view/art/StageArt.h"
 #include "view/Pictures.h"
 #include "view/TextFit.h"
 #include "view/Widgets.h"
-#include "stage/view/art/StageArt.h"
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>

@@ -1,5 +1,5 @@
-#include "support/Fixtures.h"
 #include "host/GameRig.h"
+#include "support/Fixtures.h"
 #include <gtest/gtest.h>
 
 using namespace kp;

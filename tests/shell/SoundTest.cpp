@@ -1,5 +1,5 @@
-#include "support/FakeHost.h"
 #include "host/GameRig.h"
+#include "support/FakeHost.h"
 #include <gtest/gtest.h>
 
 using namespace kp;

@@ -1,11 +1,11 @@
 // The real windows where two events meet: a message before the main window is painted, a
 // close while a message is up, a new game while the bonus round's letters turn, Enter.
 #include "game/view/GameWindows.h"
-#include "view/DialogRunner.h"
 #include "host/GameRig.h"
 #include "host/ScriptedHost.h"
 #include "shell/ComfortSettings.h"
 #include "support/Play.h"
+#include "view/DialogRunner.h"
 #include <QApplication>
 #include <QDialog>
 #include <QAbstractButton>

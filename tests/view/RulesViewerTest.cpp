@@ -1,5 +1,5 @@
-#include "support/FakeHost.h"
 #include "shell/view/RulesViewer.h"
+#include "support/FakeHost.h"
 #include <QDialog>
 #include <QFile>
 #include <QFontInfo>

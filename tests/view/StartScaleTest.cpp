@@ -5,8 +5,8 @@
 // does at start-up.
 #include "game/view/GameWindows.h"
 #include "shell/ComfortSettings.h"
-#include "shell/view/StartScale.h"
 #include "shell/WindowScale.h"
+#include "shell/view/StartScale.h"
 #include "support/Fixtures.h"
 #include <QAction>
 #include <QApplication>

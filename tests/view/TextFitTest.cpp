@@ -1,5 +1,5 @@
-#include "game/view/GameWindows.h"
 #include "game/Colours.h"
+#include "game/view/GameWindows.h"
 #include "host/GameRig.h"
 #include "puzzles/Records.h"
 #include "puzzles/TextFile.h"
