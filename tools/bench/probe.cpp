@@ -7,6 +7,7 @@
 // (--seed: the puzzles and the wheel from seeds S, S + 1, ... instead of the clock)
 #include "bench/ThreeComputers.h"
 #include "game/view/GameWindows.h"
+#include "host/OwnFolders.h"
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -88,10 +89,7 @@ int main(int argc, char* argv[])
 {
     // The settings and the ranking of this run stay in a folder of its own.
     QTemporaryDir home;
-    for (const char* var : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
-        qputenv(var, (home.path() + u'/' + QString::fromLatin1(var)).toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    kp::playInOwnFolders(home.path());
     QApplication app(argc, argv);
     Options o;
     if (!parse(QApplication::arguments(), o)) {

@@ -1,6 +1,7 @@
 // kiepura-chaos-windows: chaos sittings on the game's real windows, offscreen, on a virtual
 // clock. Every rule is checked after every event; a failure prints the command that replays it.
 #include "chaos/WindowsChaos.h"
+#include "host/OwnFolders.h"
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -55,10 +56,7 @@ int main(int argc, char* argv[])
     // In memory where the system offers it: every close saves the store, and a save waits for the disk.
     const bool shm = QFileInfo(QStringLiteral("/dev/shm")).isWritable();
     QTemporaryDir home(shm ? QStringLiteral("/dev/shm/kiepura-chaos-XXXXXX") : QDir::tempPath() + QStringLiteral("/kiepura-chaos-XXXXXX"));
-    for (const char* var : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
-        qputenv(var, (home.path() + u'/' + QString::fromLatin1(var)).toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    kp::playInOwnFolders(home.path());
     QApplication app(argc, argv);
     Options options;
     if (!parse(QApplication::arguments(), options)) {
