@@ -32,7 +32,7 @@ bool Computer::fastCpu() const
     return c_.form1.Nopeattietokoneet1.checked;
 }
 
-// One move of the computer player `player`: think, then solve, buy the vowel at the front of
+// One move of the computer player who has the turn: think, then solve, buy the vowel at the front of
 // the letter order, or spin for the first consonant still open.
 void Computer::comp()
 {
@@ -74,10 +74,7 @@ void Computer::decide()
 
 void Computer::cpuSolves()
 {
-    if (s.gametype == GameType::Single)
-        results_.singlegameover();
-    else
-        results_.normalgameover();
+    results_.puzzleSolved();
 }
 
 void Computer::startCpuSpin()

@@ -86,8 +86,7 @@ void Game::onTimer(TimerId id)
 
 void Game::showRoundScores()
 {
-    for (int p = 1; p <= PlayerCount; ++p)
-        form1_.scores[p].caption = QString::number(s.roundscore[p]);
+    form1_.showScores(s.roundscore);
 }
 
 // The handlers the windows call that belong to a part of the game go to it.

@@ -27,6 +27,12 @@ struct MainWindowModel {
     bool quitRequested = false;
 
     void setMoveButtons(bool on) { t1.enabled = t2.enabled = t3.enabled = on; }
+    // The scoreboard shows these points, the round's or the game's.
+    void showScores(const PerPlayer<int>& points)
+    {
+        for (int p = 1; p <= PlayerCount; ++p)
+            scores[p].caption = QString::number(points[p]);
+    }
     bool anyMoveButton() const { return t1.enabled || t2.enabled || t3.enabled; }
 };
 

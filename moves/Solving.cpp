@@ -73,10 +73,7 @@ void Solving::BitBtn1Click(const QString& typed)
     }
     if (right) {
         closeSolveDialog();
-        if (s.gametype == GameType::Single)
-            results_.singlegameover();
-        else
-            results_.normalgameover();
+        results_.puzzleSolved();
         return;
     }
     c_.ops.playCue(Cue::sndvaarin);

@@ -41,8 +41,7 @@ bool playable(const QString& line)
 
 void Results::showTotals()
 {
-    for (int p = 1; p <= PlayerCount; ++p)
-        c_.form1.scores[p].caption = QString::number(s.totalscore[p]);
+    c_.form1.showScores(s.totalscore);
 }
 
 void Results::drawPrize(const QStringList& prizes)
@@ -171,6 +170,14 @@ void Results::endGame()
     c_.panels.setConsonantsActive(false);
     c_.panels.setVowelsActive(false);
     s.player = 0;
+}
+
+void Results::puzzleSolved()
+{
+    if (s.gametype == GameType::Single)
+        singlegameover();
+    else
+        normalgameover();
 }
 
 void Results::singlegameover()

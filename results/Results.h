@@ -16,6 +16,8 @@ public:
 
     void normalgameover();
     void singlegameover();
+    // The puzzle has been solved: the end of a single puzzle or of a whole game's puzzle.
+    void puzzleSolved();
     // Lays out the bonus puzzle.
     void newb();
     // The bonus round is decided, won or lost.
