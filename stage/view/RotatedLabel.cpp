@@ -22,7 +22,7 @@ void RotatedLabel::setCaption(const QString& caption)
         return;
     caption_ = caption;
     const QRect ink = captionPicture(index_, caption_, wheel_.captionFace(), devicePixelRatioF()).ink;
-    const bool out = !wheel_.geometry().contains(ink) && !overhang(ink).isEmpty();
+    const bool out = !ink.isEmpty() && !wheel_.geometry().contains(ink);
     if (out && isVisible())
         update();
     setVisible(out);

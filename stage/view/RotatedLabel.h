@@ -14,7 +14,6 @@ class RotatedLabel final : public QWidget {
 public:
     RotatedLabel(int index, const WheelView& wheel, QWidget* parent);
     void setCaption(const QString& caption);
-    const QString& caption() const { return caption_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

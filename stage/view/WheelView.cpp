@@ -29,19 +29,10 @@ WheelView::WheelView(const WheelModel& wheel, QWidget* parent) : QWidget(parent)
 
 void WheelView::sync()
 {
-    if (wheel_.revision == drawnRevision_ && wheel_.rn == drawnCaptions_)
+    if (wheel_.revision == drawnRevision_)
         return;
     drawnRevision_ = wheel_.revision;
-    drawnCaptions_ = wheel_.rn;
     update();
-}
-
-// The captions' face follows the window's, as a widget's own font would.
-void WheelView::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::FontChange)
-        captionFace_ = arial(13, true).resolve(font());
-    QWidget::changeEvent(event);
 }
 
 void WheelView::paintEvent(QPaintEvent* event)

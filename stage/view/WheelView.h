@@ -13,9 +13,10 @@ class WheelView final : public QWidget {
     Q_OBJECT
 public:
     WheelView(const WheelModel& wheel, QWidget* parent);
-    // Asks for a repaint when the wheel shows other pictures or captions than it last drew.
+    // Asks for a repaint when the wheel has turned (its pictures or captions changed) since it
+    // was last drawn.
     void sync();
-    // The captions' face: bold Arial 13 px.
+    // The captions' face: bold Arial 13 px, worked out once against the window's.
     const QFont& captionFace() const { return captionFace_; }
 
 Q_SIGNALS:
@@ -24,13 +25,11 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent*) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void drawCaptions(QPainter& p, const QRegion& region, qreal dpr);
     const WheelModel& wheel_;
     quint64 drawnRevision_ = ~0ULL;
-    std::array<QString, 10> drawnCaptions_;
     QFont captionFace_;
     struct Pointer {
         QPixmap picture;

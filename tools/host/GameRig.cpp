@@ -11,6 +11,7 @@ namespace kp {
 void GameRig::landWheelOn(const QString& text)
 {
     g_.wheel_->r_.rn[9] = text;
+    ++g_.wheel_->r_.revision; // as a turn of the wheel would: the screen shows the new caption
 }
 
 void GameRig::openConsonants(bool on)
