@@ -172,9 +172,11 @@ QImage pixelsOf(const QPixmap& picture)
 }
 
 // A picture placed in the screen's own pixels: the painter's transform that maps one to one onto
-// the pixel grid, the picture's pixels shared as a picture of ratio 1, and where they go.
+// the pixel grid, the picture's pixels shared as a picture of ratio 1 (`source` keeps them alive),
+// and where they go.
 struct InPixels {
     QTransform grid;
+    QImage source;
     QImage pixels;
     QPointF at;
 };
@@ -183,9 +185,10 @@ struct InPixels {
 // the screen pixel by pixel (at 1 and 2 it copies it straight). A picture of the screen's ratio
 // covers whole screen pixels from the one its corner rounds to, so it is copied there in the
 // screen's own pixels instead: the same pixels at a fraction of the cost.
-std::optional<InPixels> inPixels(QPainter& p, QPointF at, const QImage& image)
+template <typename Picture>
+std::optional<InPixels> inPixels(QPainter& p, QPointF at, const Picture& picture)
 {
-    const qreal ratio = image.devicePixelRatio();
+    const qreal ratio = picture.devicePixelRatio();
     if (ratio == 1 || ratio == 2)
         return std::nullopt;
     const QTransform toScreen = p.deviceTransform();
@@ -194,8 +197,9 @@ std::optional<InPixels> inPixels(QPainter& p, QPointF at, const QImage& image)
     const QPointF corner = toScreen.map(at);
     const QPoint pixel(qRound(corner.x()), qRound(corner.y()));
     const QTransform logical = p.worldTransform();
-    InPixels placed{QTransform::fromScale(1 / ratio, 1 / ratio),
-                    QImage(image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format()), {}};
+    InPixels placed{QTransform::fromScale(1 / ratio, 1 / ratio), pixelsOf(picture), {}, {}};
+    const QImage& image = placed.source;
+    placed.pixels = QImage(image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format());
     p.setWorldTransform(placed.grid);
     const QTransform onGrid = p.deviceTransform();
     placed.at = QPointF(pixel) - QPointF(onGrid.dx(), onGrid.dy());
@@ -211,7 +215,7 @@ void drawByRectangles(QPainter& p, const QRegion& region, QPointF at, const Pict
     const bool clipped = p.hasClipping();
     if (clipped)
         p.save();
-    const std::optional<InPixels> placed = inPixels(p, at, pixelsOf(picture));
+    const std::optional<InPixels> placed = inPixels(p, at, picture);
     const QTransform logical = p.worldTransform();
     for (const QRect& r : region) {
         p.setClipRect(r);
