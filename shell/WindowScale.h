@@ -1,6 +1,5 @@
 #pragma once
 #include <QSize>
-#include <algorithm>
 
 namespace kp {
 
@@ -13,8 +12,7 @@ struct WindowScale {
     // The puzzle editor "Lisää tehtävä", the one window wider than the main window.
     static constexpr QSize Editor{573, 340};
     // Each of the game's windows must fit the screen by itself at the scale of them all.
-    static constexpr QSize EveryWindow{std::max(MainWindow.width(), Editor.width()),
-                                       std::max(MainWindow.height(), Editor.height())};
+    static constexpr QSize EveryWindow = MainWindow.expandedTo(Editor);
     // The window manager's title bar and borders, which do not grow with the game's scale. The
     // frame is unknown before the window is shown, so a generous allowance stands in for it.
     static constexpr QSize FrameAllowance{16, 48};

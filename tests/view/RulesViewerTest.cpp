@@ -1,4 +1,5 @@
 #include "shell/view/RulesViewer.h"
+#include "shell/WindowScale.h"
 #include "support/FakeHost.h"
 #include <QDialog>
 #include <QFile>
@@ -61,7 +62,7 @@ TEST(RulesViewer, theDesktopGetsAUtf8CopyAndWithoutAnOpenerTheGameShowsTheRules)
         if (viewer.window()->devicePixelRatioF() == 1.0) {
             EXPECT_EQ(viewer.window()->size(), QSize(620, 480));
         }
-        EXPECT_LE(viewer.window()->height() + 48 / viewer.window()->devicePixelRatioF(), screen.height());
+        EXPECT_LE(viewer.window()->height() + WindowScale::FrameAllowance.height() / viewer.window()->devicePixelRatioF(), screen.height());
     }
 }
 
