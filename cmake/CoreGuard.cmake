@@ -1,6 +1,7 @@
 cmake_policy(SET CMP0057 NEW)
 # Fails the build when a file of the core includes a header of Qt's GUI modules or a header of
-# the windows: the rules must run without a screen. Run by the build with
+# the windows (the rules must run without a screen), or when a file lies outside its layer's
+# folders. Run by the build with
 #   -DCORE=<;-list of core files> -DVIEW=<;-list of window files> -DROOT=<source dir> -DSTAMP=<file>
 set(_view_names "")
 foreach(_v IN LISTS VIEW)

@@ -18,7 +18,7 @@ QByteArray bytesOf(const QString& file)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A puzzle file larger than any real one (about 1.5 MB), so that writing a save takes some
+// A puzzle file larger than any real one (about 1.4 MB), so that writing a save takes some
 // milliseconds: long enough for the poll below to see it under way.
 QByteArray largeFile()
 {
