@@ -17,6 +17,13 @@ LetterClass letterClass(const QString& text)
     return LetterClass::Consonant;
 }
 
+void markUsed(QStringList& order, const QString& letter)
+{
+    const qsizetype k = order.indexOf(letter);
+    if (k >= 0)
+        order[k] = QStringLiteral("-");
+}
+
 int firstOpenLetter(const QStringList& order)
 {
     for (int k = 0; k < order.size(); ++k)

@@ -12,6 +12,9 @@ namespace kp {
 // Every other text, the empty one included, counts as a consonant; "Å" is a consonant.
 LetterClass letterClass(const QString& text);
 
+// Marks `letter` used: its entry in the order becomes "-" (nothing when it has none).
+void markUsed(QStringList& order, const QString& letter);
+
 // The index of the first entry that is not "-", or -1 when every letter is used.
 int firstOpenLetter(const QStringList& order);
 

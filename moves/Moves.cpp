@@ -1,4 +1,5 @@
 #include "moves/Moves.h"
+#include "cpu/LetterOrder.h"
 #include "game/Entry.h"
 #include "game/GameOps.h"
 #include "game/GameState.h"
@@ -19,9 +20,7 @@ Moves::Moves(const GameContext& context, Solving& solving) : c_(context), s(cont
 // Strikes the letter from the puzzle's letter list and lights up every cell that holds it.
 int Moves::strikeAndScan(const QString& letter)
 {
-    const qsizetype k = s.Memo5.indexOf(letter);
-    if (k >= 0)
-        s.Memo5[k] = QStringLiteral("-");
+    markUsed(s.Memo5, letter);
     int count = 0;
     for (int i = 0; i < BoardCells; ++i) {
         if (s.Memo1.value(i) == letter) {

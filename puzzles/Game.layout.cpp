@@ -138,9 +138,7 @@ bool Game::drawRecord()
 
 void Game::takeRecord(const QString& record)
 {
-    s.Memo1.clear();
-    for (QChar c : record)
-        s.Memo1.append(QString(c));
+    s.Memo1 = cellsOf(record);
 }
 
 // The banner with the topic and the 52 cells: blue where there is no tile, grey tiles with

@@ -90,6 +90,15 @@ QString answerEditMask(const QString& answer)
     return mask;
 }
 
+QStringList cellsOf(const QString& record)
+{
+    QStringList cells;
+    cells.reserve(record.size());
+    for (QChar c : record)
+        cells.append(QString(c));
+    return cells;
+}
+
 bool isRecordLine(const QString& line)
 {
     return line.size() > BoardCells;

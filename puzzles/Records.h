@@ -1,6 +1,7 @@
 #pragma once
 #include <QChar>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -30,6 +31,9 @@ struct BonusRecord {
     QString answer;                      // with real spaces
 };
 BonusRecord takeBonus(const QString& line);
+
+// The record a character a cell, as the puzzle's cells `Memo1` hold it.
+QStringList cellsOf(const QString& record);
 
 // Board plus at least one answer character; shorter lines are skipped when a puzzle is drawn.
 bool isRecordLine(const QString& line);

@@ -1,4 +1,5 @@
 #include "results/Results.h"
+#include "cpu/LetterOrder.h"
 #include "game/Entry.h"
 #include "game/GameOps.h"
 #include "game/GameState.h"
@@ -219,9 +220,7 @@ void Results::newb()
     }
     s.Memo2 = file.lines;
     const QString record = s.Memo2[records[c_.ports.chance.random(int(records.size()))]];
-    s.Memo1.clear();
-    for (QChar c : record)
-        s.Memo1.append(QString(c));
+    s.Memo1 = cellsOf(record);
     c_.ops.tyhj();
     s.topic = takeBonus(record).topic;
     c_.ops.paintBlankBoard();
@@ -245,9 +244,7 @@ void Results::newb()
 // A given letter: struck from the letter list and shown at once wherever it stands.
 void Results::apuk(const QString& letter)
 {
-    const qsizetype k = s.Memo5.indexOf(letter);
-    if (k >= 0)
-        s.Memo5[k] = QStringLiteral("-");
+    markUsed(s.Memo5, letter);
     Board& board = c_.walk.paint();
     for (int i = 0; i < BoardCells; ++i) {
         if (s.Memo1.value(i) != letter)
