@@ -1,4 +1,5 @@
 #include "sim/SimGame.h"
+#include "support/InDataFolder.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -7,20 +8,11 @@
 using namespace kp;
 using namespace kp::sim;
 
-namespace {
-// The game's own puzzle files, as the current directory for the test's lifetime.
-struct GameData {
-    GameData() : previous(QDir::currentPath()) { QDir::setCurrent(QStringLiteral(KIEPURA_SOURCE_DATA)); }
-    ~GameData() { QDir::setCurrent(previous); }
-    QString previous;
-};
-} // namespace
-
 // Three computers play to the end under several seeds, at both paces, whole games and single
 // puzzles; the game's invariants are checked after every event.
 TEST(WholeGames, threeComputersFinishEveryGameKeepingTheRules)
 {
-    GameData data;
+    const test::InDataFolder data;
     struct Case {
         bool single, fast;
         int puzzles;
@@ -44,7 +36,7 @@ TEST(WholeGames, threeComputersFinishEveryGameKeepingTheRules)
 
 TEST(WholeGames, aSeedReplaysItsGameAndGameZeroPlaysTheRunsSeed)
 {
-    GameData data;
+    const test::InDataFolder data;
     SimOptions o;
     o.fast = true;
     const GameRecord a = playGame(gameSeed(42, 3), o);

@@ -1,6 +1,6 @@
 #include "stage/view/BoardView.h"
+#include "support/InDataFolder.h"
 #include <QApplication>
-#include <QDir>
 #include <QBackingStore>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -8,13 +8,6 @@
 using namespace kp;
 
 namespace {
-// The hostess pictures are read from the game's data folder.
-struct InDataFolder {
-    InDataFolder() { QDir::setCurrent(QStringLiteral(KIEPURA_SOURCE_DATA)); }
-    ~InDataFolder() { QDir::setCurrent(previous); }
-    QString previous = QDir::currentPath();
-};
-
 // What the screen shows of a window: the pixels of its backing store, where its paints land.
 QImage onScreen(QWidget& window)
 {
@@ -41,7 +34,7 @@ const QString Characters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÅÄÖ01234
 // screen must show, pixel for pixel, the picture a view painting the board whole would show.
 TEST(Board, theScreenShowsTheBoardAsPaintedWholeAfterEveryPieceByPieceRedraw)
 {
-    InDataFolder data;
+    const test::InDataFolder data;
     Board board;
     BoardView view(board, nullptr);
     view.show();

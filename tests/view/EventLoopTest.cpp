@@ -5,9 +5,9 @@
 #include "game/view/GameWindows.h"
 #include "host/VirtualTimers.h"
 #include "shell/ComfortSettings.h"
+#include "support/InDataFolder.h"
 #include "view/DialogRunner.h"
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFile>
@@ -115,17 +115,9 @@ bool Driver::fire()
 // The game's own puzzles, as the current directory, and no store of settings, for the test's
 // lifetime: the game starts as on a first run and leaves nothing to the tests after it.
 struct FirstRun {
-    FirstRun() : previous(QDir::currentPath())
-    {
-        QFile::remove(settingsFilePath());
-        QDir::setCurrent(QStringLiteral(KIEPURA_SOURCE_DATA));
-    }
-    ~FirstRun()
-    {
-        QDir::setCurrent(previous);
-        QFile::remove(settingsFilePath());
-    }
-    QString previous;
+    FirstRun() { QFile::remove(settingsFilePath()); }
+    ~FirstRun() { QFile::remove(settingsFilePath()); }
+    test::InDataFolder data;
 };
 
 } // namespace
