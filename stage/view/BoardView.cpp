@@ -180,9 +180,11 @@ void BoardView::renderWhole(qreal dpr)
         picture_.fill(Qt::black);
     } else {
         // At a whole ratio the stage covers every pixel, and its pixels are the picture's first
-        // layer as they are.
+        // layer as they are. Opaque premultiplied pixels are already the opaque format's, so the
+        // format is only renamed: a conversion would hand a picture this large to a pool of
+        // threads and wait for them, before the first paint.
         picture_ = std::move(stage);
-        picture_.convertTo(QImage::Format_RGB32);
+        picture_.reinterpretAsFormat(QImage::Format_RGB32);
     }
     QPainter p(&picture_);
     p.setRenderHint(QPainter::Antialiasing);

@@ -1,4 +1,6 @@
 #include "stage/view/BoardView.h"
+#include "stage/view/art/StageArt.h"
+#include "view/Pictures.h"
 #include "support/InDataFolder.h"
 #include <QApplication>
 #include <QBackingStore>
@@ -77,4 +79,20 @@ TEST(Board, theScreenShowsTheBoardAsPaintedWholeAfterEveryPieceByPieceRedraw)
     for (int i = 0; i < Characters.size(); ++i)
         board.writeCell(i % BoardCells, Characters.mid(i, 1));
     expectWhole("after the walk, every character written");
+}
+
+// At a whole ratio the board takes the stage's pixels as its own first layer, as opaque pixels,
+// without converting them: every pixel of the stage must be opaque there.
+TEST(Board, theStageCoversEveryPixelAtAWholeRatio)
+{
+    for (const qreal dpr : {1.0, 2.0, 3.0}) {
+        const QImage stage =
+            Pictures::instance().image(QStringLiteral("stage"), BoardSize, dpr, [](QPainter& q) { paintStage(q); });
+        ASSERT_EQ(stage.size(), BoardSize * dpr);
+        int seeThrough = 0;
+        for (int y = 0; y < stage.height(); ++y)
+            for (int x = 0; x < stage.width(); ++x)
+                seeThrough += qAlpha(stage.pixel(x, y)) != 255;
+        EXPECT_EQ(seeThrough, 0) << "at ratio " << dpr;
+    }
 }

@@ -7,12 +7,15 @@
 #include "shell/view/GameIcon.h"
 #include "stage/Wheel.h"
 #include "support/Fixtures.h"
+#include "support/InDataFolder.h"
 #include "view/DialogRunner.h"
 #include "view/Pictures.h"
 #include "view/Placement.h"
 #include <QApplication>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QSet>
+#include <QThreadPool>
 #include <QTimer>
 #include <QDir>
 #include <QFile>
@@ -113,6 +116,39 @@ TEST(View, theGameTotalStandsBesideTheRoundScoreDuringAWholeGame)
     EXPECT_LT(scoreRight, total->x() + total->width() - small.horizontalAdvance(QStringLiteral("12350")));
     EXPECT_LE(small.horizontalAdvance(QStringLiteral("12350")), total->width());
     EXPECT_LT(total->font().pixelSize(), score->font().pixelSize());
+}
+
+namespace {
+// The threads of this process, by the system's numbers for them.
+QSet<QString> threadsNow()
+{
+    const QStringList ids = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return QSet<QString>(ids.begin(), ids.end());
+}
+} // namespace
+
+// Qt hands a conversion or a clipped blend of a large picture to a pool of threads and waits for
+// them; started before the first frame, they cost more than the drawing. Once its pictures are
+// kept (as from the second run on), no picture of the main window may take that path at any
+// ratio. The pool is emptied first, so no thread of an earlier window can stand in for a new one.
+TEST(Paint, theFirstPaintOfTheMainWindowStartsNoThreadOnceItsPicturesAreKept)
+{
+    const test::InDataFolder data;
+    const QTemporaryDir kept;
+    Pictures::instance().setDiskCache(kept.path(), QStringLiteral("test"));
+    auto showOne = [] {
+        Window w;
+        w.form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w.form));
+        QCoreApplication::processEvents();
+    };
+    showOne(); // draws and keeps the pictures
+    QThreadPool::globalInstance()->waitForDone();
+    const QSet<QString> before = threadsNow();
+    showOne();
+    const QSet<QString> started = threadsNow() - before;
+    EXPECT_TRUE(started.isEmpty()) << started.size() << " threads at ratio " << qApp->devicePixelRatio();
+    Pictures::instance().setDiskCache(QString(), QString());
 }
 
 TEST(View, aGrabShowsTheWindowColoursAtKnownPoints)
