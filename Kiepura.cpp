@@ -72,6 +72,7 @@ int main(int argc, char* argv[])
     const kp::DataFolder data = kp::enterDataFolder(start.dataFolder);
     kp::Pictures::instance().useCacheOfThisProgram();
     kp::GameWindows windows;
+    windows.afterFirstPaint = [data] { kp::removeEarlierSaves(data); };
     // Shown, like every message of the game, once the main window is on the screen.
     if (!data.notFound.isEmpty())
         windows.game().messages().message(data.notFound);

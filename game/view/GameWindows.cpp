@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <cstdio>
+#include <utility>
 
 namespace kp {
 
@@ -42,6 +43,8 @@ GameWindows::GameWindows(std::function<quint64()> seeds)
         sound_.open();
         ready_ = true;
         openRequests();
+        if (afterFirstPaint)
+            std::exchange(afterFirstPaint, {})();
     };
 }
 

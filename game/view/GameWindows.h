@@ -28,6 +28,9 @@ public:
     TForm1& form1() { return *form1_; }
     // Makes the six dialogs, once, in their order.
     void dialogs();
+    // Work the first frame does not show waits for it: this runs once the main window has first
+    // been painted, after the dialogs are made and the sound output is open.
+    std::function<void()> afterFirstPaint;
 
     void requested() override;
     QString settingsFile() override;

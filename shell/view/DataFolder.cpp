@@ -19,18 +19,6 @@ void tell(const QString& line)
         std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
 }
 
-// The temporary files that saves of an earlier run, cut short at their rename, left in the
-// folders the game writes: the data folder (the editor's puzzle files, the player's copy) and the
-// cache (pictures, the rules' copy). The game's own names only, and only files older than this run.
-void removeStaleSavesOfTheGame(const QString& data)
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    removeStaleSaves(data, {u".txt"_s, u".wav"_s, u".svg"_s, u".html"_s, u".css"_s, u".kopioitu"_s}, now, true);
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (!cache.isEmpty())
-        removeStaleSaves(cache, {u".txt"_s, u".kpx"_s}, now, true);
-}
-
 } // namespace
 
 DataFolder enterDataFolder(const QString& option)
@@ -46,7 +34,7 @@ DataFolder enterDataFolder(const QString& option)
     const DataFound found = findDataFolder(places);
     if (found.folder.isEmpty()) {
         tell(dataNotFoundMessage(found.tried));
-        return DataFolder{{}, dataNotFoundMessage(found.tried)};
+        return DataFolder{{}, dataNotFoundMessage(found.tried), {}};
     }
     QString folder = found.folder;
     if (found.source == DataSource::Installed) {
@@ -57,8 +45,18 @@ DataFolder enterDataFolder(const QString& option)
         folder = copy.folder;
     }
     QDir::setCurrent(folder);
-    removeStaleSavesOfTheGame(folder);
-    return DataFolder{folder, {}};
+    return DataFolder{folder, {}, QDateTime::currentDateTime()};
+}
+
+void removeEarlierSaves(const DataFolder& data)
+{
+    if (data.folder.isEmpty())
+        return;
+    removeStaleSaves(data.folder, {u".txt"_s, u".wav"_s, u".svg"_s, u".html"_s, u".css"_s, u".kopioitu"_s}, data.entered,
+                     true);
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (!cache.isEmpty())
+        removeStaleSaves(cache, {u".txt"_s, u".kpx"_s}, data.entered, true);
 }
 
 } // namespace kp

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QString>
 
 namespace kp {
@@ -6,6 +7,7 @@ namespace kp {
 struct DataFolder {
     QString folder;   // the folder now current, empty when none was found
     QString notFound; // the Finnish message naming the folders tried, when none was found
+    QDateTime entered; // when the game entered it: a save begun earlier was an earlier run's
 };
 
 // Finds the game's data folder in the order of findDataFolder (shell/DataSearch.h) and makes it the
@@ -13,5 +15,12 @@ struct DataFolder {
 // the game was started from. An installed folder is read-only: the player plays from an own copy
 // of it (shell/PlayerCopy.h), made at the first start and brought up to date by later installs.
 DataFolder enterDataFolder(const QString& option = {});
+
+// Removes the temporary files that saves of an earlier run, cut short at their rename, left in the
+// folders the game writes: the data folder (the editor's puzzle files, the player's copy) and the
+// cache (pictures, the rules' copy). The game's own names only, and only files older than the
+// moment the folder was entered, so none of this run's saves; the game does it after its first
+// paint, which none of these files concern.
+void removeEarlierSaves(const DataFolder& data);
 
 } // namespace kp

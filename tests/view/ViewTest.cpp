@@ -377,6 +377,26 @@ struct RealGame {
 };
 } // namespace
 
+// Work the first frame does not need (the stale saves of an earlier run) waits for it, and runs once.
+TEST(Start, whatWaitsForTheFirstPaintRunsOnceAfterIt)
+{
+    DataDir data;
+    GameWindows windows;
+    int runs = 0;
+    bool dialogsMade = false;
+    windows.afterFirstPaint = [&] {
+        ++runs;
+        dialogsMade = windows.form1().findChild<QDialog*>(QStringLiteral("Form7")) != nullptr;
+    };
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 0) << "before the window is shown";
+    showPainted(windows);
+    windows.form1().repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(dialogsMade) << "the dialogs come first";
+}
+
 // The count box hands over what was typed; the game makes 9 into 5. One Enter confirms the
 // dialog, because OK is its default button.
 TEST(NewGameDialog, nineTypedInTheCountBoxAndOneEnterGiveFivePuzzles)

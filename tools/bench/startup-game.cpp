@@ -14,9 +14,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Kiepura 2001"));
     QApplication::setWindowIcon(kp::gameIcon());
     kp::useStyleWithLateIcons();
-    kp::enterDataFolder();
+    const kp::DataFolder data = kp::enterDataFolder();
     if (!qEnvironmentVariableIsSet("NOCACHE")) kp::Pictures::instance().useCacheOfThisProgram();
     kp::GameWindows windows;
+    windows.afterFirstPaint = [data] { kp::removeEarlierSaves(data); };
     kp::bench::FirstPaint probe(launched);
     windows.form1().centralWidget()->installEventFilter(&probe);
     windows.form1().show();
