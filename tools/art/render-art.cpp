@@ -9,6 +9,7 @@
 #include "stage/Segments.h"
 #include "stage/view/art/StageArt.h"
 #include "stage/view/art/WheelArt.h"
+#include "ToolHelp.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -215,14 +216,18 @@ bool save(const QImage& image, const QString& path)
 
 } // namespace
 
+constexpr char Usage[] = "Käyttö: kiepura-render-art <kansio> [mittakaava] [datakansio]\n";
+
 int main(int argc, char** argv)
 {
+    if (kp::tools::askedForHelp(argc, argv))
+        return kp::tools::printHelp(Usage);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "Käyttö: kiepura-render-art <kansio> [mittakaava] [datakansio]\n");
+        std::fputs(Usage, stderr);
         return 2;
     }
     const QString outDir = args.at(1);

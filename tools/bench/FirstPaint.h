@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <sys/resource.h>
+#include "ToolHelp.h"
 
 namespace kp::bench {
 
@@ -65,8 +66,12 @@ private:
     bool done_ = false;
 };
 
+// A "--help" is answered here, before anything is measured.
 inline long long launchedAt(int argc, char** argv)
 {
+    if (kp::tools::askedForHelp(argc, argv))
+        std::exit(kp::tools::printHelp("usage: started by tools/bench/startup.sh with its clock reading in ns"
+                                       " as the first argument\n"));
     return argc > 1 ? std::atoll(argv[1]) : nowNs();
 }
 

@@ -8,6 +8,7 @@
 #include "bench/ThreeComputers.h"
 #include "game/view/GameWindows.h"
 #include "host/OwnFolders.h"
+#include "ToolHelp.h"
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -85,15 +86,19 @@ struct Gaps {
 
 } // namespace
 
+constexpr char Usage[] = "usage: kiepura-probe [--fast] [--puzzles 1..5] [--react MS] [--seed S] [--data DIR]\n";
+
 int main(int argc, char* argv[])
 {
+    if (kp::tools::askedForHelp(argc, argv))
+        return kp::tools::printHelp(Usage);
     // The settings and the ranking of this run stay in a folder of its own.
     QTemporaryDir home;
     kp::playInOwnFolders(home.path());
     QApplication app(argc, argv);
     Options o;
     if (!parse(QApplication::arguments(), o)) {
-        std::fprintf(stderr, "usage: kiepura-probe [--fast] [--puzzles 1..5] [--react MS] [--seed S] [--data DIR]\n");
+        std::fputs(Usage, stderr);
         return 2;
     }
     if (!QDir::setCurrent(o.data)) {

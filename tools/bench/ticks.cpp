@@ -8,6 +8,7 @@
 #include "host/ScriptedHost.h"
 #include "shell/view/DataFolder.h"
 #include "stage/RevealWalk.h"
+#include "ToolHelp.h"
 #include <QApplication>
 #include <QBackingStore>
 #include <QImage>
@@ -162,8 +163,12 @@ int measureOne(int& argc, char* argv[])
     return 0;
 }
 
+constexpr char Usage[] = "usage: kiepura-tickbench [-r runs] [scale...]   (scales 1, 1.5 and 2 by default)\n";
+
 int main(int argc, char* argv[])
 {
+    if (kp::tools::askedForHelp(argc, argv))
+        return kp::tools::printHelp(Usage);
     if (argc > 2 && std::strcmp(argv[1], "--one") == 0)
         return measureOne(argc, argv);
     int runs = 3;

@@ -2,6 +2,7 @@
 // clock. Every rule is checked after every event; a failure prints the command that replays it.
 #include "chaos/WindowsChaos.h"
 #include "host/OwnFolders.h"
+#include "ToolHelp.h"
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -19,6 +20,8 @@ class NoDesktop : public QObject {
 public Q_SLOTS:
     void open(const QUrl&) {}
 };
+
+constexpr char Usage[] = "usage: kiepura-chaos-windows [--games N] [--seed S] [--events E]  (in a data folder)\n";
 
 struct Options {
     int games = 20;
@@ -53,6 +56,8 @@ quint64 sittingSeed(quint64 seed, int i)
 
 int main(int argc, char* argv[])
 {
+    if (kp::tools::askedForHelp(argc, argv))
+        return kp::tools::printHelp(Usage);
     // In memory where the system offers it: every close saves the store, and a save waits for the disk.
     const bool shm = QFileInfo(QStringLiteral("/dev/shm")).isWritable();
     QTemporaryDir home(shm ? QStringLiteral("/dev/shm/kiepura-chaos-XXXXXX") : QDir::tempPath() + QStringLiteral("/kiepura-chaos-XXXXXX"));
@@ -60,7 +65,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     Options options;
     if (!parse(QApplication::arguments(), options)) {
-        std::fprintf(stderr, "usage: kiepura-chaos-windows [--games N] [--seed S] [--events E]  (in a data folder)\n");
+        std::fputs(Usage, stderr);
         return 2;
     }
     const QString data = home.path() + QStringLiteral("/data");

@@ -4,6 +4,7 @@
 // misuse. Without Voikko it says once on stderr that spelling goes unchecked.
 #include "FolderCheck.h"
 #include "VoikkoSpeller.h"
+#include "ToolHelp.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -11,14 +12,20 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+constexpr char Usage[] = "Käyttö: kiepura-check <datakansio>\n";
+}
+
 int main(int argc, char* argv[])
 {
+    if (kp::tools::askedForHelp(argc, argv))
+        return kp::tools::printHelp(Usage);
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (args.size() != 2) {
-        err << u"Käyttö: kiepura-check <datakansio>\n"_s;
+        err << QString::fromUtf8(Usage);
         return 2;
     }
     if (!QFileInfo(args[1]).isDir()) {

@@ -7,11 +7,16 @@
 #include <QSvgRenderer>
 #include <cstdio>
 #include <cstdlib>
+#include "ToolHelp.h"
+
+constexpr char Usage[] = "Käyttö: kiepura-render-icon <kuvake.svg> <kansio> <koko>...\n";
 
 int main(int argc, char* argv[])
 {
+    if (kp::tools::askedForHelp(argc, argv))
+        return kp::tools::printHelp(Usage);
     if (argc < 4) {
-        std::fprintf(stderr, "käyttö: kiepura-render-icon <kuvake.svg> <kansio> <koko>...\n");
+        std::fputs(Usage, stderr);
         return 2;
     }
     const QString source = QString::fromLocal8Bit(argv[1]);

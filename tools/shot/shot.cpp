@@ -23,6 +23,7 @@
 #include "shell/view/StartScale.h"
 #include "stage/LetterPanels.h"
 #include "stage/RevealWalk.h"
+#include "ToolHelp.h"
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -280,12 +281,16 @@ bool shootGame(kp::GameWindows& w, const QString& out, const QString& scene, con
 
 } // namespace
 
+constexpr char Usage[] = "Käyttö: kiepura-shot [--screen] <kuva.png> "
+                        "start|newgame|topics|layout|spin|walk|move|expiry|walkexpiry|result|result4|rules|editor [aihe]\n";
+
 int main(int argc, char* argv[])
 {
+    if (kp::tools::askedForHelp(argc, argv))
+        return kp::tools::printHelp(Usage);
     wholeScreen = argc > 1 && argv[1] == std::string_view("--screen");
     if (argc < 3 + int(wholeScreen)) {
-        std::fprintf(stderr, "Käyttö: kiepura-shot [--screen] <kuva.png> "
-                             "start|newgame|topics|layout|spin|walk|move|expiry|walkexpiry|result|result4|rules|editor [aihe]\n");
+        std::fputs(Usage, stderr);
         return 2;
     }
     if (wholeScreen)

@@ -4,6 +4,7 @@
 #include "sim/ChaosMain.h"
 #include "sim/RunOptions.h"
 #include "sim/Stats.h"
+#include "ToolHelp.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -107,6 +108,8 @@ void progress(Run& run, Clock::time_point start)
 
 int main(int argc, char* argv[])
 {
+    if (kp::tools::askedForHelp(argc, argv))
+        return kp::tools::printHelp(qPrintable(usage()));
     QCoreApplication app(argc, argv);
     RunOptions options;
     QString error;

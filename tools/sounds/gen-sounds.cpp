@@ -3,6 +3,7 @@
 // byte-identical files. A folder or file that cannot be written ends it with status 1.
 #include "cues.h"
 #include "wave-file.h"
+#include "ToolHelp.h"
 
 #include <filesystem>
 #include <iostream>
@@ -32,10 +33,14 @@ constexpr double kFadeOut = 0.03;
 
 } // namespace
 
+constexpr char Usage[] = "Käyttö: kiepura-gen-sounds <kansio>\n";
+
 int main(int argc, char** argv)
 {
+    if (kp::tools::askedForHelp(argc, argv))
+        return kp::tools::printHelp(Usage);
     if (argc != 2) {
-        std::cerr << "Käyttö: kiepura-gen-sounds <kansio>\n";
+        std::cerr << Usage;
         return 2;
     }
     const std::filesystem::path outDir(argv[1]);
