@@ -14,7 +14,7 @@ struct GameState;
 struct StoredSettings {
     bool sounds = true;    // "Äänet" checked
     bool fastCpu = false;  // "Nopeat tietokoneet" checked
-    int size = 0;          // "Koko": 0 fits the window to the screen, else 100, 150 or 200 percent
+    int size = 0;          // "Koko": 0 fits the window to the screen, else a percentage in steps of 25
     bool unhurried = false; // "Kiireetön peli" checked
     // The last game's players as the new-game dialog offers them again: names, "Tietokone", level.
     std::array<QString, 3> names{QStringLiteral("Pelaaja"), QStringLiteral("CPU 1"), QStringLiteral("CPU 2")};

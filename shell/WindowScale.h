@@ -1,5 +1,7 @@
 #pragma once
 #include <QSize>
+#include <QString>
+#include <vector>
 
 namespace kp {
 
@@ -22,6 +24,13 @@ struct WindowScale {
     static double fitted(QSize available, QSize window = EveryWindow, QSize frame = FrameAllowance);
     // The scale of a "Koko" choice: 0 fits the screen, any other value is a percentage.
     static double chosen(int size, QSize available);
+
+    // The steps "Koko" offers on a screen with `available` free area, in percent: 100 % and every
+    // step up to the one that fits, and a larger one the player chose earlier (on another screen).
+    static std::vector<int> offered(QSize available, int chosenSize);
+    // A step's caption: its percentage and the main window's size in pixels at it, and for the
+    // step that "Sovita näyttöön" takes, that it is the largest that fits.
+    static QString caption(int percent, bool fitted);
 };
 
 } // namespace kp

@@ -2,6 +2,8 @@
 #include "game/Game.h"
 #include "moves/MoveTimer.h"
 #include "moves/view/GaugeView.h"
+#include "shell/WindowScale.h"
+#include "shell/view/StartScale.h"
 #include "stage/LetterPanels.h"
 #include "stage/RevealWalk.h"
 #include "stage/Wheel.h"
@@ -23,6 +25,8 @@
 #include <QActionGroup>
 #include <QMenuBar>
 #include <QToolButton>
+#include <cmath>
+#include <vector>
 
 namespace kp {
 
@@ -263,13 +267,17 @@ void TForm1::buildMenu()
     });
 }
 
-// "Koko": one of four sizes, checked like radio buttons; the choice counts from the next start.
+// "Koko": "Sovita näyttöön" and the steps that fit this screen, each with the window's size in
+// pixels, checked like radio buttons; the choice counts from the next start.
 void TForm1::buildSizeMenu(QMenu* koko)
 {
     koko->setObjectName(QStringLiteral("Koko1"));
     auto* group = new QActionGroup(koko);
-    const std::pair<int, QString> sizes[] = {{0, QStringLiteral("&Sovita näyttöön")}, {100, QStringLiteral("&100 %")},
-                                             {150, QStringLiteral("15&0 %")}, {200, QStringLiteral("&200 %")}};
+    const QSize available = unscaledAvailableArea(*screen());
+    const int fitted = int(std::lround(WindowScale::fitted(available) * 100));
+    std::vector<std::pair<int, QString>> sizes{{0, QStringLiteral("&Sovita näyttöön")}};
+    for (const int percent : WindowScale::offered(available, game_.form1().Koko1))
+        sizes.emplace_back(percent, WindowScale::caption(percent, percent == fitted));
     for (const auto& [size, caption] : sizes) {
         QAction* a = koko->addAction(caption);
         a->setObjectName(QStringLiteral("Koko%1").arg(size));

@@ -1,5 +1,8 @@
 #pragma once
+#include <QSize>
 #include <QString>
+
+class QScreen;
 
 namespace kp {
 
@@ -12,5 +15,8 @@ double setScaleBeforeStart(int argc, char* argv[], const QString& settingsFile);
 // Once the application object has taken the scale, the variable set for it is removed again, so
 // that the programs the game opens (a text viewer, a browser) keep their own size.
 void forgetScaleAfterStart();
+// The free area of `screen` as the window system counts it, before the game's scale: what
+// "Sovita näyttöön" measures. The scale in effect is the one set at start, or QT_SCALE_FACTOR.
+QSize unscaledAvailableArea(const QScreen& screen);
 
 } // namespace kp

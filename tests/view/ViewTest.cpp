@@ -274,8 +274,10 @@ TEST(View, theMenuHasEveryItemInOrder)
                 }
         }
     }
+    // The offscreen screen is 800 x 600: "Koko" offers 100 % and 125 %, the largest that fits it.
     EXPECT_EQ(captions.join(u'|'), QStringLiteral("&Peli|&Uusi...|&Ranking lista...|&Asetukset|>&Nopeat tietokoneet|>&Äänet*|"
-                                                  ">&Kiireetön peli|>K&oko|>>&Sovita näyttöön*|>>&100 %|>>15&0 %|>>&200 %|"
+                                                  ">&Kiireetön peli|>K&oko|>>&Sovita näyttöön*|>>100 % (561 × 421)|"
+                                                  ">>125 % (702 × 527) – suurin, joka mahtuu|"
                                                   "&Lisää tehtävä...|-|L&opeta|&Ohje|&Säännöt...|-|&Kuurasoft internet...|-|&Tietoja..."));
 }
 

@@ -1,5 +1,6 @@
 #include "shell/WindowScale.h"
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace kp;
 
@@ -40,4 +41,30 @@ TEST(WindowScale, aChosenSizeIsTakenAsItIsWhateverTheScreen)
     EXPECT_EQ(WindowScale::chosen(150, {640, 480}), 1.5);
     EXPECT_EQ(WindowScale::chosen(200, {1024, 768}), 2.0);
     EXPECT_EQ(WindowScale::chosen(0, {1024, 768}), 1.5);
+}
+
+// "Koko" offers 100 % and every step up to the one that fits the screen, so that no step is
+// smaller than what "Sovita näyttöön" gives; a larger size chosen earlier stays on offer.
+TEST(WindowScale, theSizesOfferedRunFromHundredToTheFittedOne)
+{
+    const struct {
+        QSize available;
+        int chosen;
+        std::vector<int> offered;
+    } cases[] = {
+        {{1920, 1080}, 0, {100, 125, 150, 175, 200, 225}},
+        {{1366, 728}, 0, {100, 125, 150}},
+        {{1280, 1024}, 150, {100, 125, 150, 175, 200}},
+        {{800, 600}, 200, {100, 125, 150, 175, 200}}, // chosen on a larger screen
+        {{640, 480}, 0, {100}},
+        {{3840, 2160}, 0, {100, 125, 150, 175, 200, 225, 250, 275, 300, 325, 350, 375, 400, 425, 450, 475, 500}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WindowScale::offered(c.available, c.chosen), c.offered) << c.available.width() << "x" << c.available.height();
+}
+
+TEST(WindowScale, aStepSaysTheWindowsSizeInPixelsAndWhetherItIsTheLargestThatFits)
+{
+    EXPECT_EQ(WindowScale::caption(100, false), QStringLiteral("100 % (561 × 421)"));
+    EXPECT_EQ(WindowScale::caption(225, true), QStringLiteral("225 % (1263 × 948) – suurin, joka mahtuu"));
 }
