@@ -117,22 +117,25 @@ void Results::normalgameover()
         const int q = bonusPlayer();
         drawPrize(s.Memo8);
         showResult(QStringLiteral("Seuraavaksi Bonus tehtävä, jonne pääsee %1.").arg(c_.form1.names[q].caption), [this, q] {
+            // Until the result is closed the turn stays the solver's, with the game totals beside
+            // the round scores; then it is the bonus player's, or nobody's when a computer leads.
             if (s.isCpu(q)) {
+                s.player = 0;
                 c_.requests.message(QStringLiteral("Tietokone pääsi Bonus tehtävään ja peli loppui siihen."));
                 return;
             }
             s.player = q;
             startBonusRound(q);
         });
-        // Nobody moves while the result is read: the turn is the bonus player's only after it.
-        s.player = 0;
     } else if (s.puzzleno == BonusOver) {
         if (s.bonuswon)
             drawPrize(s.Memo9);
         else
             s.prize.clear();
-        showResult(QStringLiteral("Ja lopuksi näemme vielä Ranking listan."), [this] { ranking_.Enntykset1Click(); });
-        s.player = 0;
+        showResult(QStringLiteral("Ja lopuksi näemme vielä Ranking listan."), [this] {
+            s.player = 0;
+            ranking_.Enntykset1Click();
+        });
     }
 }
 

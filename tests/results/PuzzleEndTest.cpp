@@ -93,3 +93,29 @@ TEST(PuzzleEnd, theRankingTakesOnlyMorePointsThanARow)
         EXPECT_EQ(t.host.rankingShown, 1);
     }
 }
+
+// The result of a whole game's last puzzle is read with the turn still the solver's: the solver's
+// marker lit and every game total beside its round score. The bonus player (or nobody, when a
+// computer leads) has the turn only once the result is closed.
+TEST(PuzzleEnd, theLastResultIsReadWithTheSolversTurnAndTheTotals)
+{
+    const struct {
+        std::array<bool, 3> computers;
+        int after;
+    } cases[] = {{{false, false, false}, 2}, {{false, true, false}, 0}};
+    for (const auto& c : cases) {
+        LastPuzzle p({0, 100, 2000, 200}, c.computers);
+        Game& g = p.t.game();
+        int during = -1;
+        QStringList totals;
+        p.t.host.onResult = [&] {
+            during = g.state().player;
+            for (int k = 1; k <= 3; ++k)
+                totals << g.gameTotalCaption(k);
+        };
+        GameRig(g).normalgameover();
+        EXPECT_EQ(during, 2) << "the solver";
+        EXPECT_EQ(totals, (QStringList{QStringLiteral("yht. 100"), QStringLiteral("yht. 2300"), QStringLiteral("yht. 200")}));
+        EXPECT_EQ(g.state().player, c.after);
+    }
+}
