@@ -134,7 +134,7 @@ void Results::normalgameover()
             s.prize.clear();
         showResult(QStringLiteral("Ja lopuksi näemme vielä Ranking listan."), [this] {
             s.player = 0;
-            ranking_.Enntykset1Click();
+            ranking_.showFinalRanking();
         });
     }
 }

@@ -1,6 +1,8 @@
 #include "host/GameRig.h"
+#include "puzzles/PuzzleEditor.h"
 #include "support/Play.h"
 #include <gtest/gtest.h>
+#include <functional>
 
 using namespace kp;
 using namespace kp::test;
@@ -117,5 +119,61 @@ TEST(PuzzleEnd, theLastResultIsReadWithTheSolversTurnAndTheTotals)
         EXPECT_EQ(during, 2) << "the solver";
         EXPECT_EQ(totals, (QStringList{QStringLiteral("yht. 100"), QStringLiteral("yht. 2300"), QStringLiteral("yht. 200")}));
         EXPECT_EQ(g.state().player, c.after);
+    }
+}
+
+namespace {
+// A one-puzzle game of three humans whose bonus round (player 2, total 4321) waits for its timed
+// answer, on an empty ranking.
+struct TimedBonus {
+    TimedBonus() : p({0, 100, 4021, 200})
+    {
+        Game& g = p.t.game();
+        GameRig(g).normalgameover();
+        g.FormKeyPress(QStringLiteral("t")); // not in KISSA: the vowels open at once
+        g.FormKeyPress(QStringLiteral("u")); // nor this: the timed answer opens at once
+    }
+    Game& g() { return p.t.game(); }
+    LastPuzzle p;
+};
+} // namespace
+
+// The ranking that ends a game is shown, the new row marked, even when another dialog is open as
+// the result closes: the ranking opened from the menu shows the new rows at once, and behind an
+// editor's message it opens as soon as the message is closed.
+TEST(PuzzleEnd, theFinalRankingIsShownWhateverDialogWasOpen)
+{
+    const struct {
+        const char* what;
+        std::function<void(Game&)> open;
+    } cases[] = {
+        {"the ranking from the menu", [](Game& g) { g.Enntykset1Click(); }},
+        {"the editor's message", [](Game& g) {
+             g.editor().Listehtv1Click();
+             g.editor().BitBtn1Click(); // nothing typed: refused with a message
+         }},
+    };
+    for (const auto& c : cases) {
+        TimedBonus b;
+        Game& g = b.g();
+        FakeHost& host = b.p.t.host;
+        ASSERT_TRUE(host.running(TimerId::aika)) << c.what;
+        host.autoAnswer = false;
+        c.open(g);
+        ASSERT_TRUE(g.modal()) << c.what;
+        while (host.running(TimerId::aika))
+            host.step();
+        QStringList seen; // the dialogs as they were answered, the ranking with its first row and mark
+        host.onResult = [&] { seen << QStringLiteral("result"); };
+        host.onRanking = [&] {
+            const RankingForm& f = g.form6();
+            seen << QStringLiteral("ranking %1 %2 %3").arg(f.rows[0].name, f.rows[0].points).arg(f.Shape1Visible ? f.Shape1Top : -1);
+        };
+        while (host.answerTop()) {
+        }
+        EXPECT_EQ(seen, (QStringList{QStringLiteral("result"), QStringLiteral("ranking P2 4321 6")})) << c.what;
+        EXPECT_FALSE(g.modal());
+        EXPECT_EQ(g.state().player, 0);
+        EXPECT_EQ(g.state().rankmark, 1);
     }
 }
