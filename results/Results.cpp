@@ -10,6 +10,7 @@
 #include "puzzles/DataFiles.h"
 #include "puzzles/Records.h"
 #include "puzzles/TextFile.h"
+#include "results/BonusResult.h"
 #include "results/Ranking.h"
 #include "results/ResultForm.h"
 #include "stage/LetterPanels.h"
@@ -55,13 +56,18 @@ void Results::showResult(const QString& next, std::function<void()> then)
 {
     c_.form7 = ResultForm{};
     c_.form7.Label34 = next;
-    c_.form7.Label8 = s.prize;
     if (s.bonusround) {
-        c_.form7.rows[1] = {c_.form1.names[2].caption, QString::number(s.totalscore[s.player])};
+        const QString& name = c_.form1.names[2].caption;
+        c_.form7.rows[1] = {name, QString::number(s.totalscore[s.player])};
+        // A bonus file with nothing to play ended the round before an answer was laid out.
+        const BonusResult said = bonusResult(s.bonuswon, name, s.prize, s.lettercount > 0 ? s.answer : QString());
+        c_.form7.Label9 = said.line;
+        c_.form7.Label8 = said.prize;
     } else {
         for (int p = 1; p <= PlayerCount; ++p)
             c_.form7.rows[std::size_t(p - 1)] = {c_.form1.names[p].caption, QString::number(s.totalscore[p])};
         c_.form7.Label9 = QStringLiteral("%1 ratkaisi tehtävän pistein %2.").arg(s.playername).arg(s.roundscore[s.player]);
+        c_.form7.Label8 = s.prize;
         c_.form7.answer = s.answer;
     }
     c_.requests.push(RequestKind::Result, QString(), [then = std::move(then)](bool) {

@@ -371,6 +371,11 @@ TEST(BonusWindows, theFinalRankingIsShownWhateverWasOpen)
         told->accept();
         settle();
         ASSERT_NE(shown("Form7"), nullptr) << fromMenu;
+        // The bonus result says the round was lost, and the answer.
+        EXPECT_EQ(shown("Form7")->findChild<QLabel*>(QStringLiteral("Label9"))->text(),
+                  QStringLiteral("Bonustehtävä jäi ratkaisematta."));
+        EXPECT_EQ(shown("Form7")->findChild<QLabel*>(QStringLiteral("Label8"))->text(),
+                  QStringLiteral("Ei palkintoa. Oikea vastaus: KISSA"));
         shown("Form7")->accept();
         settle();
         if (!fromMenu) {
