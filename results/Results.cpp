@@ -46,6 +46,15 @@ void Results::showTotals()
     c_.form1.showScores(s.totalscore);
 }
 
+// The puzzle is over: the whole answer on the board, and the last move's note gone from the
+// corner, so that the result and what follows it do not show a move of the puzzle before.
+void Results::closePuzzle()
+{
+    c_.form1.Label36.clear();
+    c_.form1.Label37.clear();
+    c_.ops.naytakaikki();
+}
+
 void Results::drawPrize(const QStringList& prizes)
 {
     s.prize = prizes.value(c_.ports.chance.random(int(prizes.size())));
@@ -105,7 +114,7 @@ void Results::normalgameover()
         s.totalscore[s.player] += s.roundscore[s.player];
         showTotals();
     }
-    c_.ops.naytakaikki();
+    closePuzzle();
     c_.form1.setMoveButtons(false);
     if (s.puzzleno < s.puzzlecount) {
         drawPrize(s.Memo8);
@@ -197,7 +206,7 @@ void Results::singlegameover()
     s.roundscore[s.player] += SolveBonus;
     c_.ops.showRoundScores();
     s.totalscore = s.roundscore;
-    c_.ops.naytakaikki();
+    closePuzzle();
     drawPrize(s.Memo8);
     showResult(QString(), {});
 }

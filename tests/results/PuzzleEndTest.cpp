@@ -177,3 +177,26 @@ TEST(PuzzleEnd, theFinalRankingIsShownWhateverDialogWasOpen)
         EXPECT_EQ(g.state().rankmark, 1);
     }
 }
+
+// The last move's note in the corner goes when a puzzle ends: the result and whatever follows it
+// (here the bonus round, or the end of a single puzzle) begin with a clear corner.
+TEST(PuzzleEnd, theCornerIsClearedWhenAPuzzleEnds)
+{
+    for (const bool single : {false, true}) {
+        LastPuzzle p({0, 100, 2000, 200});
+        Game& g = p.t.game();
+        GameRig rig(g);
+        if (single)
+            rig.state().gametype = GameType::Single;
+        rig.form1().Label36 = QStringLiteral("A 3");
+        rig.form1().Label37 = QStringLiteral("-300");
+        QString during = QStringLiteral("no result");
+        p.t.host.onResult = [&] { during = g.form1().Label36 + g.form1().Label37; };
+        rig.setMoveButtons(true);
+        g.t3Click();
+        g.BitBtn1Click(g.state().answer);
+        EXPECT_EQ(during, QString()) << "single " << single;
+        EXPECT_TRUE(g.form1().Label36.isEmpty() && g.form1().Label37.isEmpty());
+        EXPECT_EQ(g.state().bonusround, !single);
+    }
+}
