@@ -45,6 +45,8 @@ void Game::answer(int id, bool yes)
     Request r;
     if (requests_.take(id, r) && r.then)
         r.then(yes);
+    if (requests_.empty())
+        ranking_->dialogsClosed();
 }
 
 void Game::watchTimers(const std::function<void(TimerId)>& onChange)

@@ -184,12 +184,14 @@ void Moves::gautimTimer()
 // The move ran out: undo what it was waiting for and pass the turn. It costs no points.
 void Moves::passTurnOnExpiry()
 {
+    // The corner says it in the notice's words, one word in each of its two boxes.
+    const QString timeUp = QStringLiteral("Aika loppui");
     c_.ops.playCue(Cue::sndrosvo);
-    c_.ops.showNotice(QStringLiteral("Aika loppui"));
+    c_.ops.showNotice(timeUp);
     switch (c_.moveTimer.movephase()) {
     case MovePhase::Consonant:
-        c_.form1.Label36 = QStringLiteral("Aika");
-        c_.form1.Label37 = QStringLiteral("Loppu");
+        c_.form1.Label36 = timeUp.section(u' ', 0, 0);
+        c_.form1.Label37 = timeUp.section(u' ', 1);
         c_.panels.setConsonantsActive(false);
         break;
     case MovePhase::Vowel:

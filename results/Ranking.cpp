@@ -3,6 +3,7 @@
 #include "game/GameState.h"
 #include "game/Requests.h"
 #include "results/RankingForm.h"
+#include <algorithm>
 
 namespace kp {
 
@@ -46,6 +47,22 @@ void Ranking::Enntykset1Click()
     if (!c_.requests.empty())
         return;
     fillRanking();
+    c_.requests.push(RequestKind::Ranking, QString());
+}
+
+void Ranking::showFinalRanking()
+{
+    fillRanking();
+    const std::vector<Request>& open = c_.requests.all();
+    finalDue_ = std::none_of(open.begin(), open.end(), [](const Request& r) { return r.kind == RequestKind::Ranking; });
+    dialogsClosed();
+}
+
+void Ranking::dialogsClosed()
+{
+    if (!finalDue_ || !c_.requests.empty())
+        return;
+    finalDue_ = false;
     c_.requests.push(RequestKind::Ranking, QString());
 }
 

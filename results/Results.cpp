@@ -10,6 +10,7 @@
 #include "puzzles/DataFiles.h"
 #include "puzzles/Records.h"
 #include "puzzles/TextFile.h"
+#include "results/BonusResult.h"
 #include "results/Ranking.h"
 #include "results/ResultForm.h"
 #include "stage/LetterPanels.h"
@@ -45,6 +46,15 @@ void Results::showTotals()
     c_.form1.showScores(s.totalscore);
 }
 
+// The puzzle is over: the whole answer on the board, and the last move's note gone from the
+// corner, so that the result and what follows it do not show a move of the puzzle before.
+void Results::closePuzzle()
+{
+    c_.form1.Label36.clear();
+    c_.form1.Label37.clear();
+    c_.ops.naytakaikki();
+}
+
 void Results::drawPrize(const QStringList& prizes)
 {
     s.prize = prizes.value(c_.ports.chance.random(int(prizes.size())));
@@ -55,13 +65,18 @@ void Results::showResult(const QString& next, std::function<void()> then)
 {
     c_.form7 = ResultForm{};
     c_.form7.Label34 = next;
-    c_.form7.Label8 = s.prize;
     if (s.bonusround) {
-        c_.form7.rows[1] = {c_.form1.names[2].caption, QString::number(s.totalscore[s.player])};
+        const QString& name = c_.form1.names[2].caption;
+        c_.form7.rows[1] = {name, QString::number(s.totalscore[s.player])};
+        // A bonus file with nothing to play ended the round before an answer was laid out.
+        const BonusResult said = bonusResult(s.bonuswon, name, s.prize, s.lettercount > 0 ? s.answer : QString());
+        c_.form7.Label9 = said.line;
+        c_.form7.Label8 = said.prize;
     } else {
         for (int p = 1; p <= PlayerCount; ++p)
             c_.form7.rows[std::size_t(p - 1)] = {c_.form1.names[p].caption, QString::number(s.totalscore[p])};
         c_.form7.Label9 = QStringLiteral("%1 ratkaisi tehtävän pistein %2.").arg(s.playername).arg(s.roundscore[s.player]);
+        c_.form7.Label8 = s.prize;
         c_.form7.answer = s.answer;
     }
     c_.requests.push(RequestKind::Result, QString(), [then = std::move(then)](bool) {
@@ -99,7 +114,7 @@ void Results::normalgameover()
         s.totalscore[s.player] += s.roundscore[s.player];
         showTotals();
     }
-    c_.ops.naytakaikki();
+    closePuzzle();
     c_.form1.setMoveButtons(false);
     if (s.puzzleno < s.puzzlecount) {
         drawPrize(s.Memo8);
@@ -117,22 +132,25 @@ void Results::normalgameover()
         const int q = bonusPlayer();
         drawPrize(s.Memo8);
         showResult(QStringLiteral("Seuraavaksi Bonus tehtävä, jonne pääsee %1.").arg(c_.form1.names[q].caption), [this, q] {
+            // Until the result is closed the turn stays the solver's, with the game totals beside
+            // the round scores; then it is the bonus player's, or nobody's when a computer leads.
             if (s.isCpu(q)) {
+                s.player = 0;
                 c_.requests.message(QStringLiteral("Tietokone pääsi Bonus tehtävään ja peli loppui siihen."));
                 return;
             }
             s.player = q;
             startBonusRound(q);
         });
-        // Nobody moves while the result is read: the turn is the bonus player's only after it.
-        s.player = 0;
     } else if (s.puzzleno == BonusOver) {
         if (s.bonuswon)
             drawPrize(s.Memo9);
         else
             s.prize.clear();
-        showResult(QStringLiteral("Ja lopuksi näemme vielä Ranking listan."), [this] { ranking_.Enntykset1Click(); });
-        s.player = 0;
+        showResult(QStringLiteral("Ja lopuksi näemme vielä Ranking listan."), [this] {
+            s.player = 0;
+            ranking_.showFinalRanking();
+        });
     }
 }
 
@@ -188,7 +206,7 @@ void Results::singlegameover()
     s.roundscore[s.player] += SolveBonus;
     c_.ops.showRoundScores();
     s.totalscore = s.roundscore;
-    c_.ops.naytakaikki();
+    closePuzzle();
     drawPrize(s.Memo8);
     showResult(QString(), {});
 }

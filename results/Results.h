@@ -27,6 +27,7 @@ private:
     friend class GameRig;
     void apuk(const QString& letter);
     void showTotals();
+    void closePuzzle();
     void showResult(const QString& next, std::function<void()> then);
     void drawPrize(const QStringList& prizes);
     int bonusPlayer() const;

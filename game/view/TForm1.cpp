@@ -15,6 +15,7 @@
 #include "view/PictureIcon.h"
 #include "view/Pictures.h"
 #include "view/Placement.h"
+#include "view/TextFit.h"
 #include "view/Widgets.h"
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -358,8 +359,13 @@ void TForm1::sync()
         if (markers_[p]->palette().color(QPalette::Window) != QColor::fromRgb(m.markers[p]))
             paint(markers_[p], m.markers[p], m.markers[p]);
     }
-    Label36_->setText(m.Label36);
-    Label37_->setText(m.Label37);
+    // The corner's note is shown whole: "loppui" is narrowed into its box.
+    for (const auto& [label, text] : {std::pair{Label36_, &m.Label36}, std::pair{Label37_, &m.Label37}}) {
+        if (label->text() == *text)
+            continue;
+        label->setText(*text);
+        fitLabel(*label, courier(20, true));
+    }
     Uusi1_->setEnabled(m.Uusi1.enabled);
     Nopeattietokoneet1_->setChecked(m.Nopeattietokoneet1.checked);
     net1_->setChecked(m.net1.checked);

@@ -64,3 +64,25 @@ TEST(WholeGames, aGameThatCannotStartReportsTheGamesMessage)
     EXPECT_EQ(r.failedAt, 0);
     EXPECT_EQ(r.failure, QStringLiteral("Tiedostoa \"Tehtavat/Puuttuu.txt\" ei voi lukea: tiedostoa ei ole."));
 }
+
+// The solve of a whole game's last puzzle counts for the level of the computer that made it:
+// a game of one puzzle credits the same level as that game played as a single puzzle.
+TEST(WholeGames, aLastPuzzlesSolveCountsForItsSolversLevel)
+{
+    const test::InDataFolder data;
+    SimOptions whole;
+    whole.puzzles = 1;
+    whole.fast = true;
+    SimOptions single = whole;
+    single.single = true;
+    std::array<int, LevelCount> credited{};
+    for (quint64 seed = 1; seed <= 12; ++seed) {
+        const GameRecord w = playGame(seed, whole);
+        const GameRecord s = playGame(seed, single);
+        ASSERT_EQ(w.solves.size(), 1u) << seed;
+        ASSERT_EQ(s.solves.size(), 1u) << seed;
+        EXPECT_EQ(w.solves[0].level, s.solves[0].level) << "seed " << seed;
+        ++credited[std::size_t(w.solves[0].level)];
+    }
+    EXPECT_LT(credited[0], 12) << "not every solve went to the first seat's level";
+}

@@ -125,8 +125,10 @@ TEST(MoveTimer, anUnusedMoveExpiresOnTheEleventhTickAndUndoesItsPhase)
         EXPECT_EQ(m.t.host.played(), (std::vector<Cue>{Cue::sndrosvo}));
         EXPECT_FALSE(g.panels().Panel3().enabled || g.panels().Panel2().enabled);
         EXPECT_FALSE(g.state().vowelbought);
+        // The corner says it in the words of the notice over the wheel.
+        EXPECT_EQ(g.form1().notice, QStringLiteral("Aika loppui"));
         EXPECT_EQ(g.form1().Label36, phase == MovePhase::Consonant ? QStringLiteral("Aika") : QString());
-        EXPECT_EQ(g.form1().Label37, phase == MovePhase::Consonant ? QStringLiteral("Loppu") : QString());
+        EXPECT_EQ(g.form1().Label37, phase == MovePhase::Consonant ? QStringLiteral("loppui") : QString());
         EXPECT_TRUE(g.form1().t1.enabled) << "player 2 is a human and may move";
     }
 }

@@ -104,6 +104,7 @@ TEST(Solve, theBonusCountdownEndsTheRoundAndLuovutaEndsItAtTheNextTick)
         EXPECT_EQ(g.state().player, 0);
         EXPECT_EQ(t.host.rankingShown, 1);
         ASSERT_EQ(t.host.results.size(), 1u);
-        EXPECT_TRUE(t.host.results[0].Label8.isEmpty()) << "no prize";
+        EXPECT_TRUE(g.state().prize.isEmpty()) << "no prize";
+        EXPECT_EQ(t.host.results[0].Label8, QStringLiteral("Ei palkintoa. Oikea vastaus: KISSA JA KOIRA"));
     }
 }

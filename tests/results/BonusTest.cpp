@@ -72,3 +72,36 @@ TEST(Bonus, anAbsentConsonantOpensTheVowelsAndAnAbsentVowelTheTimedSolve)
     EXPECT_TRUE(b.t.host.running(TimerId::aika));
     EXPECT_EQ(g.state().roundscore, (PerPlayer<int>{})) << "the bonus letters are free";
 }
+
+// The bonus round's result says how it went: won, who solved it and the travel prize; lost (the
+// time ran out or the player gave up), that it stayed unsolved, no prize, and the answer.
+TEST(Bonus, theResultSaysHowTheRoundWent)
+{
+    enum class End { Solved, TimeUp, GaveUp };
+    for (const End end : {End::Solved, End::TimeUp, End::GaveUp}) {
+        Bonus b(bonusRecord({QString(), QStringLiteral("____KISSA____")}, QStringLiteral("ELÄIN"), QStringLiteral("KSA"),
+                            QStringLiteral("KISSA")));
+        Game& g = b.g();
+        g.FormKeyPress(QStringLiteral("t"));
+        g.FormKeyPress(QStringLiteral("u"));
+        ASSERT_TRUE(g.form2().visible);
+        if (end == End::Solved)
+            g.BitBtn1Click(QStringLiteral("KISSA"));
+        if (end == End::GaveUp)
+            g.BitBtn2Click();
+        while (b.t.host.running(TimerId::aika))
+            b.t.host.step();
+        ASSERT_EQ(b.t.host.results.size(), 1u);
+        const ResultForm& r = b.t.host.results[0];
+        if (end == End::Solved) {
+            EXPECT_EQ(r.Label9, QStringLiteral("P2 ratkaisi bonustehtävän."));
+            EXPECT_TRUE(g.state().Memo9.contains(r.Label8)) << r.Label8.toStdString();
+        } else {
+            EXPECT_EQ(r.Label9, QStringLiteral("Bonustehtävä jäi ratkaisematta."));
+            EXPECT_EQ(r.Label8, QStringLiteral("Ei palkintoa. Oikea vastaus: KISSA"));
+            EXPECT_TRUE(g.state().prize.isEmpty()) << "nothing was won";
+        }
+        EXPECT_EQ(r.rows[1].name, QStringLiteral("P2"));
+        EXPECT_EQ(b.t.host.rankingShown, 1);
+    }
+}

@@ -109,6 +109,9 @@ TEST(WholeGame, anUnplayableBonusFileEndsTheGameCleanly)
         EXPECT_EQ(t.game().state().player, 0);
         EXPECT_EQ(t.game().state().puzzleno, 7);
         EXPECT_EQ(t.host.rankingShown, 1);
+        ASSERT_FALSE(t.host.results.empty());
+        EXPECT_EQ(t.host.results.back().Label9, QStringLiteral("Bonustehtävää ei voitu pelata."));
+        EXPECT_EQ(t.host.results.back().Label8, QStringLiteral("Ei palkintoa."));
         ASSERT_GE(t.host.messages.size(), 1);
         EXPECT_TRUE(t.host.messages[0].contains(QStringLiteral("bonus.txt"))) << t.host.messages[0].toStdString();
     }

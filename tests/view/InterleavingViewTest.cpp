@@ -333,6 +333,73 @@ TEST(BonusWindows, aGiveUpShowsTheCountAtZeroAndNeverBelow)
     }
 }
 
+// The ranking that ends a game is shown, its new row marked, whatever was open as the bonus
+// result closed: the ranking opened from the menu during the bonus walk shows the new rows, and
+// after an editor's message held open through the countdown the ranking opens as it closes.
+TEST(BonusWindows, theFinalRankingIsShownWhateverWasOpen)
+{
+    for (const bool fromMenu : {true, false}) {
+        const Store store{QByteArray()};
+        Windows w;
+        w.bonusRound();
+        if (fromMenu) {
+            w.g().FormKeyPress(QStringLiteral("i")); // in KISSA: the hostess walks
+            ASSERT_TRUE(w.g().timer(TimerId::Timer2).enabled());
+            Q_EMIT w.windows->form1().findChild<QMenu*>(QStringLiteral("Peli1"))->aboutToShow();
+            w.windows->form1().findChild<QAction*>(QStringLiteral("Enntykset1"))->trigger();
+            settle();
+            ASSERT_NE(shown("Form6"), nullptr);
+            while (w.g().timer(TimerId::Timer2).enabled())
+                w.fire(TimerId::Timer2);
+        } else {
+            w.g().FormKeyPress(QStringLiteral("u")); // not in KISSA: the timed answer at once
+            w.windows->form1().sync();
+            w.windows->form1().findChild<QAction*>(QStringLiteral("Listehtv1"))->trigger();
+            settle();
+            QDialog* editor = shown("Form4");
+            ASSERT_NE(editor, nullptr);
+            QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+            settle();
+            ASSERT_EQ(shownMessages().size(), 1) << "nothing typed: the editor says so";
+        }
+        ASSERT_NE(shown("Form2"), nullptr) << fromMenu;
+        while (w.g().timer(TimerId::aika).enabled())
+            w.fire(TimerId::aika);
+        auto* told = qobject_cast<QMessageBox*>(w.windows->form1().dialogRunner().top());
+        ASSERT_NE(told, nullptr);
+        EXPECT_EQ(told->text(), QStringLiteral("Se olisi ollut KISSA"));
+        told->accept();
+        settle();
+        ASSERT_NE(shown("Form7"), nullptr) << fromMenu;
+        // The bonus result says the round was lost, and the answer.
+        EXPECT_EQ(shown("Form7")->findChild<QLabel*>(QStringLiteral("Label9"))->text(),
+                  QStringLiteral("Bonustehtävä jäi ratkaisematta."));
+        EXPECT_EQ(shown("Form7")->findChild<QLabel*>(QStringLiteral("Label8"))->text(),
+                  QStringLiteral("Ei palkintoa. Oikea vastaus: KISSA"));
+        shown("Form7")->accept();
+        settle();
+        if (!fromMenu) {
+            EXPECT_EQ(shown("Form6"), nullptr) << "not over the editor's message";
+            ASSERT_EQ(shownMessages().size(), 1);
+            shownMessages()[0]->accept();
+            settle();
+        }
+        QDialog* ranking = shown("Form6");
+        ASSERT_NE(ranking, nullptr) << fromMenu;
+        EXPECT_EQ(ranking->findChild<QLabel*>(QStringLiteral("Label1"))->text(), w.g().form1().names[2].caption);
+        EXPECT_EQ(ranking->findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("4321"));
+        const QWidget* mark = ranking->findChild<QWidget*>(QStringLiteral("Shape1"));
+        EXPECT_TRUE(mark->isVisible());
+        EXPECT_EQ(mark->y(), 6);
+        ranking->accept();
+        settle();
+        EXPECT_EQ(shown("Form6"), nullptr) << "shown once";
+        EXPECT_FALSE(w.g().modal());
+        EXPECT_EQ(w.g().state().player, 0);
+        w.windows->form1().close();
+    }
+}
+
 // "Lopeta" during a game asks "Peli on kesken. Lopetetaanko?" with "Kyllä" and "Ei": "Ei" keeps
 // the game, "Kyllä" ends it. The close box ends a game at once, with no question, and keeps the
 // settings as every close does.

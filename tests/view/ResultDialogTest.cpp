@@ -1,4 +1,5 @@
 #include "game/Lists.h"
+#include "results/BonusResult.h"
 #include "results/ResultForm.h"
 #include "results/view/TForm7.h"
 #include "shell/WindowScale.h"
@@ -86,6 +87,31 @@ TEST(ResultDialog, whereTheDialogMustCoverTheAnswerItShowsItItself)
             EXPECT_EQ(form7.size(), own);
         }
         form7.hide();
+    }
+}
+
+// The bonus result says how the round went, whole: the widest name solving it with the longest
+// travel prize, and a lost round with the longest answer a bonus record holds.
+TEST(ResultDialog, theBonusResultIsShownWhole)
+{
+    TForm7 form7(nullptr, [] {});
+    const QString answer = QStringLiteral("ÄÄÄÄÄÄÄÄÄÄÄÄÄ WWWWWWWWWWWWW MMMMMMMMMMMMM ÄÄÄÄÄÄÄÄÄÄÄ"); // 52, the most
+    QString prize;
+    for (const QString& p : lists::travelPrizes())
+        prize = p.size() > prize.size() ? p : prize;
+    for (const bool won : {true, false}) {
+        const BonusResult said = bonusResult(won, Names[0], won ? prize : QString(), answer);
+        ResultForm r;
+        r.Label9 = said.line;
+        r.Label8 = said.prize;
+        r.rows[1] = {Names[0], QStringLiteral("123450")};
+        r.Label34 = QStringLiteral("Ja lopuksi näemme vielä Ranking listan.");
+        form7.fill(r);
+        for (const QLabel* l : form7.findChildren<QLabel*>()) {
+            EXPECT_TRUE(wholeIn(*l)) << l->objectName().toStdString() << ": " << l->text().toStdString();
+            EXPECT_GE(l->font().pixelSize(), 10) << l->text().toStdString();
+        }
+        EXPECT_TRUE(form7.findChild<QLabel*>(QStringLiteral("Label8"))->text().contains(won ? prize : answer));
     }
 }
 

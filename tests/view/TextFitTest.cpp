@@ -178,3 +178,25 @@ TEST(TextFit, theStagesNoticesAreShownWholeAboveTheWheel)
             << text.toStdString() << ": drawn above the wheel";
     }
 }
+
+// The corner's note of the last move stands whole in its two boxes: a time-out in the words of the
+// notice over the wheel, a vowel's price, a call's points.
+TEST(TextFit, theCornerNoteIsShownWhole)
+{
+    GameWindows windows;
+    TForm1& form = windows.form1();
+    form.show();
+    auto* call = form.centralWidget()->findChild<QLabel*>(QStringLiteral("Label36"));
+    auto* points = form.centralWidget()->findChild<QLabel*>(QStringLiteral("Label37"));
+    ASSERT_TRUE(call && points);
+    const std::pair<const char*, const char*> notes[] = {{"Aika", "loppui"}, {"A 3", "-300"}, {"R 2", "1700"}, {"", ""}};
+    for (const auto& [first, second] : notes) {
+        GameRig(windows.game()).form1().Label36 = QString::fromUtf8(first);
+        GameRig(windows.game()).form1().Label37 = QString::fromUtf8(second);
+        form.sync();
+        EXPECT_EQ(call->text(), QString::fromUtf8(first));
+        EXPECT_EQ(points->text(), QString::fromUtf8(second));
+        EXPECT_TRUE(showsWhole(*call)) << first;
+        EXPECT_TRUE(showsWhole(*points)) << second;
+    }
+}

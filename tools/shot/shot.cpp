@@ -1,5 +1,5 @@
 // Screenshots of the game in a few states, for looking at what it draws:
-//   kiepura-shot [--screen] <out.png> start|newgame|topics|layout|spin|walk|move|expiry|walkexpiry|result|result4|rules|editor [topic]
+//   kiepura-shot [--screen] <out.png> start|newgame|topics|layout|spin|walk|move|expiry|walkexpiry|result|result4|bonuswon|bonuslost|rules|editor [topic]
 // "newgame" shows the new-game dialog, with a topic "1 Tehtävä" and that topic chosen; "topics"
 // shows it with "1 Tehtävä" chosen and the topic list open. "layout", "spin", "walk" and "move" start a game of three human players through the
 // real new-game dialog: a whole game, or with a topic a single puzzle of that topic. "walk" then
@@ -9,7 +9,10 @@
 // the answer into the solve dialog, and shows the main window with the result dialog where it was
 // placed; "result4" does the same on the first puzzle whose tiles fill all four rows of the board,
 // starting again until one comes (a topic rich in long answers, such as "Sananlaskut", finds one
-// soon). "rules" chooses "Säännöt..." and shows the rules window of the game where the desktop
+// soon). "bonuswon" and "bonuslost" play a whole game of one puzzle that the first player solves
+// at once and then the bonus round: the first consonant and vowel left on their panels, then the
+// answer typed, or "Luovuta" and the answer told; the main window is shown with the final result
+// dialog. "rules" chooses "Säännöt..." and shows the rules window of the game where the desktop
 // cannot open the rules itself; "editor" chooses "Lisää tehtävä..." and shows the puzzle editor. The picture is written where the path says, relative to the
 // folder the tool was started in; a picture that cannot be written ends the tool with status 1.
 // With "--screen" (the first argument) the game takes the scale it takes when started ("Koko", by
@@ -23,6 +26,7 @@
 #include "shell/view/StartScale.h"
 #include "stage/LetterPanels.h"
 #include "stage/RevealWalk.h"
+#include "view/DialogRunner.h"
 #include "ToolHelp.h"
 #include <QAbstractItemView>
 #include <QAction>
@@ -212,12 +216,10 @@ bool fillsFourRows(kp::Game& g)
     return true;
 }
 
-// Clicks "Ratkaise", types the answer's letters into the solve dialog key by key and clicks OK,
-// as a player would; then the result dialog opens and is placed.
-bool solveAtOnce(kp::GameWindows& w)
+// Types the answer's letters into the open solve dialog key by key and clicks OK, as a player
+// would; then the result dialog opens and is placed.
+bool typeAnswer(kp::GameWindows& w)
 {
-    w.form1().findChild<QToolButton*>(QStringLiteral("t3"))->click();
-    wait(400);
     QWidget* solve = shownWindow("Form2");
     if (!solve) {
         std::fprintf(stderr, "Ratkaisuikkuna ei avautunut.\n");
@@ -236,6 +238,58 @@ bool solveAtOnce(kp::GameWindows& w)
     solve->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
     wait(1200);
     return true;
+}
+
+// Clicks "Ratkaise" and types the answer.
+bool solveAtOnce(kp::GameWindows& w)
+{
+    w.form1().findChild<QToolButton*>(QStringLiteral("t3"))->click();
+    wait(400);
+    return typeAnswer(w);
+}
+
+// Closes the dialog or message box on top, as its default button would.
+void closeTop(kp::GameWindows& w)
+{
+    if (QDialog* top = w.form1().dialogRunner().top())
+        top->accept();
+    wait(400);
+}
+
+// Clicks the first tile of the kind still on its panel and lets the hostess turn what it found.
+void pickLetter(kp::GameWindows& w, bool vowel)
+{
+    kp::Game& g = w.game();
+    for (int k = 0; k < int(vowel ? kp::VowelTiles.size() : kp::ConsonantTiles.size()); ++k)
+        if (g.panels().tileVisible(vowel, k)) {
+            g.tileClick(vowel, k);
+            break;
+        }
+    w.form1().sync();
+    while (g.timer(kp::TimerId::Timer2).enabled())
+        wait(50);
+    wait(300);
+}
+
+bool shootBonus(kp::GameWindows& w, const QString& out, bool won)
+{
+    w.game().newGameInput().SpinEdit1 = QStringLiteral("1");
+    startGame(w, QString());
+    if (!solveAtOnce(w))
+        return save(picture(&w.form1()), out);
+    closeTop(w); // the result, which names the bonus player
+    closeTop(w); // "Valitse yksi konsonantti ja yksi vokaali."
+    pickLetter(w, false);
+    pickLetter(w, true);
+    if (won) {
+        typeAnswer(w);
+    } else if (QWidget* solve = shownWindow("Form2")) {
+        solve->findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click(); // "Luovuta"
+        wait(1500);
+        closeTop(w); // "Se olisi ollut ..."
+    }
+    wait(800);
+    return save(picture(&w.form1(), shownWindow("Form7")), out);
 }
 
 bool shootResult(kp::GameWindows& w, const QString& out, bool fourRows, const QString& topic)
@@ -282,7 +336,7 @@ bool shootGame(kp::GameWindows& w, const QString& out, const QString& scene, con
 } // namespace
 
 constexpr char Usage[] = "Käyttö: kiepura-shot [--screen] <kuva.png> "
-                        "start|newgame|topics|layout|spin|walk|move|expiry|walkexpiry|result|result4|rules|editor [aihe]\n";
+                        "start|newgame|topics|layout|spin|walk|move|expiry|walkexpiry|result|result4|bonuswon|bonuslost|rules|editor [aihe]\n";
 
 int main(int argc, char* argv[])
 {
@@ -314,6 +368,8 @@ int main(int argc, char* argv[])
         saved = shootNewGame(w, out, scene == u"topics", topic);
     else if (scene == u"result" || scene == u"result4")
         saved = shootResult(w, out, scene == u"result4", topic);
+    else if (scene == u"bonuswon" || scene == u"bonuslost")
+        saved = shootBonus(w, out, scene == u"bonuswon");
     else if (scene == u"rules")
         saved = shootRules(w, out);
     else if (scene == u"editor")
