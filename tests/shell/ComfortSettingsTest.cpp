@@ -59,7 +59,9 @@ TEST(ComfortSettings, missingOrStrangeValuesGiveTheDefaults)
         bool unhurried;
     } cases[] = {
         {"[General]\nDays=30\n", 0, false},
-        {"[General]\nSize=175\nUnhurried=x\n", 0, false},
+        {"[General]\nSize=170\nUnhurried=x\n", 0, false}, // not a step of 25
+        {"[General]\nSize=1025\n", 0, false},               // beyond the largest size
+        {"[General]\nSize=175\n", 175, false},
         {"[General]\nsize=200\nUNHURRIED=1\n", 200, true},
         {"[General]\nSize=100\nUnhurried=0\n", 100, false},
     };
