@@ -90,7 +90,7 @@ TEST(Spelling, theFolderCheckWarnsOfUnknownWordsInAnswersAndTopicsButNotOfAllowe
     const QString kataja = kp::assembleRegular({u""_s, u"KATAJA"_s, u""_s, u""_s}, u"KATAJA"_s);
     fixture.write(u"Tehtavat/Kassvit.txt"_s, line(kataja));
     fixture.append(u"Tehtavat/bonus.txt"_s,
-                   line(kp::assembleBonus({u""_s, u"TIKKA"_s, u""_s, u""_s}, u"LINTTU"_s, u'P', u'R', u'E', u"TIKKA"_s)
+                   line(kp::assembleBonus({u""_s, u"TIKKA"_s, u""_s, u""_s}, u"LINTTU"_s, u'T', u'R', u'E', u"TIKKA"_s)
                             .value()));
     fixture.write(u"sallitut.txt"_s, line(u"# harvinaiset"_s) + line(u"Tikka"_s));
     WordListSpeller speller(FixtureWords);
