@@ -55,6 +55,19 @@ QString boardAfterGiven(const QString& answer, const QString& given)
     return shown;
 }
 
+QString sizeProblem(const BonusGiven& p)
+{
+    const int letters = turnedShare(p.answer, {}).letters;
+    const qsizetype words = wordsOf(p.answer).size();
+    if (letters < BonusLettersMin || letters > BonusLettersMax)
+        return u"bonustehtävän vastauksessa on %1 kirjainta, pitää olla %2–%3"_s.arg(letters)
+            .arg(BonusLettersMin)
+            .arg(BonusLettersMax);
+    if (words > BonusWordsMax)
+        return u"bonustehtävän vastauksessa on %1 sanaa, enintään %2"_s.arg(words).arg(BonusWordsMax);
+    return {};
+}
+
 QString shareProblem(const BonusGiven& p)
 {
     const QString given = givenOf(p);
@@ -101,7 +114,7 @@ QStringList bonusWarnings(const BonusGiven& p)
 {
     QStringList warnings;
     for (const QString& warning : {giveAwayProblem(p.answer, p.consonant1, p.consonant2, p.vowel), shareProblem(p),
-                                   topicProblem(p)}) {
+                                   topicProblem(p), sizeProblem(p)}) {
         if (!warning.isEmpty())
             warnings.append(warning);
     }

@@ -13,6 +13,11 @@ namespace kp::check {
 constexpr int BonusShareMinPercent = 15;
 constexpr int BonusShareMaxPercent = 45;
 
+// A bonus answer is solved in 30 seconds: one to three words of 7 to 14 letters in all.
+constexpr int BonusLettersMin = 7;
+constexpr int BonusLettersMax = 14;
+constexpr int BonusWordsMax = 3;
+
 struct BonusGiven {
     QString answer; // with spaces (or "_") between words
     QString topic;
@@ -29,6 +34,8 @@ TurnedShare turnedShare(const QString& answer, const QString& given);
 // words apart by a space (TEEK____).
 QString boardAfterGiven(const QString& answer, const QString& given);
 
+// Why the answer is too short or too long for the bonus round; empty when it fits.
+QString sizeProblem(const BonusGiven& puzzle);
 // Why the given letters turn too few or too many positions; empty when the share is right.
 QString shareProblem(const BonusGiven& puzzle);
 // Why the topic tells the answer: it is one of the answer's words, or a word of the answer ends

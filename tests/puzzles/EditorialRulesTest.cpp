@@ -131,6 +131,26 @@ TEST(BonusRules, theTopicIsNoWordOfTheAnswerNorItsLastPart)
     }
 }
 
+// One to three words of 7 to 14 letters in all: solved in 30 seconds, but only after thinking.
+TEST(BonusRules, theAnswerHasOneToThreeWordsOf7To14Letters)
+{
+    struct Case {
+        QString answer;
+        const char* problem; // nullptr: none
+    } cases[] = {
+        {u"KAURIS"_s, "bonustehtävän vastauksessa on 6 kirjainta, pitää olla 7–14"},
+        {u"HILLERI"_s, nullptr},
+        {u"KESÄMÖKIN LAITURI"_s, "bonustehtävän vastauksessa on 16 kirjainta, pitää olla 7–14"},
+        {u"ISÄ, ÄITI JA LAPSI"_s, "bonustehtävän vastauksessa on 4 sanaa, enintään 3"},
+        {u"KUU JA TÄHDET"_s, nullptr},
+        {u"LINJA-AUTOASEMA"_s, nullptr}, // the hyphen is no letter
+    };
+    for (const Case& c : cases) {
+        const QString problem = kp::check::sizeProblem(given(c.answer, u"AIHE"_s, u"BCA"_s));
+        EXPECT_EQ(problem, c.problem ? QString::fromUtf8(c.problem) : QString()) << c.answer.toStdString();
+    }
+}
+
 struct TwinCase {
     QString a, b;
     const char* why; // nullptr: not twins
@@ -263,6 +283,11 @@ TEST(Frames, aTopicWithMoreThanThreeAnswersOfOneFrameIsARun)
     };
     for (const FrameCase& c : cases)
         EXPECT_EQ(runsOf(c.answers, &morphology), c.runs) << c.answers.join(u" / "_s).toStdString();
+    // One-word answers more than three in a row; a run at the end of the file counts too.
+    const QStringList spread{u"KANERVA"_s, u"SUO JA SAMMAL"_s, u"JÄKÄLÄ"_s, u"KATAJA"_s, u"LINJA-AUTO"_s, u"PUOLUKKA"_s,
+                             u"MUSTIKKA"_s, u"METSÄN SIIMEKSESSÄ"_s, u"KUUSI"_s, u"MÄNTY"_s, u"KOIVU"_s};
+    EXPECT_EQ(kp::check::oneWordRuns(spread), (QList<QList<qsizetype>>{{2, 3, 4, 5, 6}}));
+    EXPECT_EQ(kp::check::oneWordRuns(spread + QStringList{u"HAAPA"_s}), (QList<QList<qsizetype>>{{2, 3, 4, 5, 6}, {8, 9, 10, 11}}));
     // Without a morphology the verbs are not known, the other frames are.
     EXPECT_EQ(runsOf(cases[6].answers, nullptr), QStringList());
     EXPECT_EQ(runsOf(cases[1].answers, nullptr), cases[1].runs);
@@ -299,10 +324,14 @@ TEST(Checker, nearTwinsAndTemplateRunsAreWarningsAndAllowedPairsNeedAReason)
     fixture.append(u"Tehtavat/bonus.txt"_s, kp::encodeWindows1252(twin) + "\r\n");
     for (const QString& answer : {u"SUOLA JA PIPPURI"_s, u"HAUKI JA AHVEN"_s, u"KOIRA JA KISSA"_s})
         fixture.append(u"Tehtavat/Eläimet.txt"_s, recordLine(answer));
+    for (const QString& answer : {u"KATAJA"_s, u"KANERVA"_s, u"JÄKÄLÄ"_s, u"SAMMAL"_s})
+        fixture.append(u"Tehtavat/Luonto.txt"_s, recordLine(answer));
     EXPECT_EQ(editorialWarnings(fixture.folder()),
               (QStringList{
                   u"Tehtavat/bonus.txt:3: vastaus \"PIHLAJANMARJA\" muistuttaa liikaa vastausta "
                   u"Tehtavat/Luonto.txt:4 \"PIHLAJAN MARJAT\": sama pääsana \"MARJA\""_s,
+                  u"Tehtavat/Luonto.txt:8: 4 yksisanaista vastausta peräkkäin (rivit 5–8), enintään 3: hajauta ne "
+                  u"aiheen sekaan"_s,
                   u"Tehtavat/Eläimet.txt:5: 4 vastausta on samaa kaavaa X JA Y (rivit 2, 3, 4, 5), enintään 3"_s,
               }));
 

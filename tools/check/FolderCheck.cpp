@@ -271,7 +271,8 @@ private:
         }
     }
 
-    // Each topic by itself: the frames of its answers, told at the answer that goes over the limit.
+    // Each topic by itself: runs of one-word answers and the frames of its answers, each told at
+    // the answer that goes over the limit.
     void warnFrames()
     {
         QHash<QString, QList<qsizetype>> byFile;
@@ -289,6 +290,15 @@ private:
             QList<QString> answers;
             for (const qsizetype i : indexes)
                 answers.append(answers_[i]);
+            for (const QList<qsizetype>& run : oneWordRuns(answers)) {
+                const int first = places_[indexes[run.front()]].line, last = places_[indexes[run.back()]].line;
+                warning(places_[indexes[run[OneWordRunMax]]],
+                        u"%1 yksisanaista vastausta peräkkäin (rivit %2–%3), enintään %4: hajauta ne aiheen sekaan"_s
+                            .arg(run.size())
+                            .arg(first)
+                            .arg(last)
+                            .arg(OneWordRunMax));
+            }
             for (const FrameRun& run : frameRuns(answers, morphology_)) {
                 QStringList lines;
                 for (const qsizetype k : run.answers)

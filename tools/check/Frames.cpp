@@ -86,4 +86,23 @@ QList<FrameRun> frameRuns(const QList<QString>& answers, Morphology* morphology)
     return runs;
 }
 
+QList<QList<qsizetype>> oneWordRuns(const QList<QString>& answers)
+{
+    QList<QList<qsizetype>> runs;
+    QList<qsizetype> run;
+    const auto close = [&runs, &run] {
+        if (run.size() > OneWordRunMax)
+            runs.append(run);
+        run.clear();
+    };
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+        if (wordsOf(answers[i]).size() == 1)
+            run.append(i);
+        else
+            close();
+    }
+    close();
+    return runs;
+}
+
 } // namespace kp::check

@@ -25,4 +25,11 @@ struct FrameRun {
 // which each went over the limit.
 QList<FrameRun> frameRuns(const QList<QString>& answers, Morphology* morphology);
 
+// One-word answers are spread through a topic: more than three in a row read like a quota.
+constexpr int OneWordRunMax = 3;
+
+// The runs of more than OneWordRunMax one-word answers that follow each other, each as the
+// indexes of its answers.
+QList<QList<qsizetype>> oneWordRuns(const QList<QString>& answers);
+
 } // namespace kp::check
