@@ -1,4 +1,5 @@
 #include "puzzles/PuzzleEditor.h"
+#include "puzzles/BonusRules.h"
 #include "puzzles/DataFiles.h"
 #include "puzzles/RecordRules.h"
 #include "puzzles/Records.h"
@@ -31,6 +32,15 @@ QChar letterOf(int list, int index)
 {
     const QStringList& items = PuzzleEditor::comboItems(list);
     return index >= 0 && index < items.size() ? items[index].front() : QChar();
+}
+
+// The checker's findings as the sentences of a message, each on a line of its own.
+QString sentences(const QStringList& findings)
+{
+    QStringList lines;
+    for (const QString& finding : findings)
+        lines.append(finding.front().toUpper() + finding.mid(1) + u'.');
+    return lines.join(u'\n');
 }
 } // namespace
 
@@ -172,10 +182,10 @@ bool PuzzleEditor::saveBonus()
         refusal = u"Valitse Avut-kohtaan kaksi konsonanttia ja vokaali."_s;
     else if (combos_[1] == combos_[2])
         refusal = u"Valitse Avut-kohtaan kaksi eri konsonanttia."_s;
-    else if (const QString why = check::giveAwayProblem(edits_[4], letterOf(2, combos_[1]), letterOf(3, combos_[2]),
-                                                        letterOf(4, combos_[3]));
+    else if (const QStringList why = check::bonusWarnings({edits_[4], topic, letterOf(2, combos_[1]),
+                                                          letterOf(3, combos_[2]), letterOf(4, combos_[3])});
              !why.isEmpty())
-        refusal = why.front().toUpper() + why.mid(1) + u'.';
+        refusal = sentences(why);
     if (!refusal.isEmpty()) {
         dialogs_.message(refusal);
         return false;

@@ -1,5 +1,6 @@
 #include "puzzles/RecordRules.h"
 
+#include "puzzles/BonusRules.h"
 #include "puzzles/Records.h"
 #include "puzzles/TextFile.h"
 
@@ -384,8 +385,7 @@ QStringList recordWarnings(const QString& line, RecordKind kind)
     if (kind != RecordKind::Bonus || line.size() < minimumLength(kind))
         return {};
     const BonusRecord bonus = takeBonus(line);
-    const QString problem = giveAwayProblem(bonus.answer, bonus.consonant1, bonus.consonant2, bonus.vowel);
-    return problem.isEmpty() ? QStringList() : QStringList{problem};
+    return bonusWarnings({bonus.answer, bonus.topic, bonus.consonant1, bonus.consonant2, bonus.vowel});
 }
 
 QString answerKey(const QString& line, RecordKind kind)

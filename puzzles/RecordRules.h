@@ -40,7 +40,7 @@ int hiddenLetters(const QString& answer, const QString& given);
 // Why a bonus puzzle with these given letters gives itself away; empty when it leaves enough.
 QString giveAwayProblem(const QString& answer, QChar c1, QChar c2, QChar v);
 // What a writer should judge in a record that the game can show: a bonus puzzle that gives
-// itself away.
+// itself away, by its letters or its topic (puzzles/BonusRules.h).
 QStringList recordWarnings(const QString& line, RecordKind kind);
 // At most 80 characters of a text quoted in a finding, "…" marking the cut: a line of a
 // megabyte makes a message of one line, not of a megabyte.

@@ -324,7 +324,7 @@ TEST(Checker, aBonusPuzzleThatGivesItselfAwayIsAWarning)
         EXPECT_TRUE(report.problems.isEmpty()) << c.answer.toStdString();
         QStringList warnings;
         for (const kp::check::Problem& p : report.warnings) {
-            if (!p.message.startsWith(u"tuntematon sana"_s))
+            if (p.message.startsWith(u"bonustehtävä paljastaa vastauksensa"_s))
                 warnings.append(kp::check::formatProblem(p));
         }
         if (!c.warning) {

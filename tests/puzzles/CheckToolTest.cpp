@@ -44,11 +44,11 @@ TEST(CheckTool, soundFolderPrintsOnlyTheSummaryAndExitsZero)
 TEST(CheckTool, warningsAloneLeaveTheExitAtZeroAndArePrintedAfterTheProblems)
 {
     const CheckFixture fixture;
-    const QString koivu =
-        kp::assembleBonus({u""_s, u"KOIVU"_s, u""_s, u""_s}, u"PUU"_s, u'K', u'V', u'A', u"KOIVU"_s).value();
-    fixture.append(u"Tehtavat/bonus.txt"_s, koivu.toLatin1() + "\r\n");
-    const QString warning =
-        u"Tehtavat/bonus.txt:3: vastaus \"KOIVU\" on lähes sama kuin Tehtavat/Luonto.txt:2 \"KUUSI JA KOIVU\""_s;
+    const QString karpalo =
+        kp::assembleBonus({u""_s, u"KARPALO"_s, u""_s, u""_s}, u"MARJA"_s, u'R', u'L', u'O', u"KARPALO"_s).value();
+    fixture.append(u"Tehtavat/bonus.txt"_s, karpalo.toLatin1() + "\r\n");
+    const QString warning = u"Tehtavat/bonus.txt:3: vastaus \"KARPALO\" on lähes sama kuin Tehtavat/Luonto.txt:3 "
+                            u"\"PUOLUKKA, MUSTIKKA JA KARPALO\""_s;
     CheckerRun run = runChecker({fixture.folder()});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, (QStringList{warning, Summary.arg(3).arg(0).arg(1)}));

@@ -204,8 +204,9 @@ TEST(Editor, theFieldsOfTheLastKindAreRequired)
 }
 
 // A bonus topic has room for 16 characters and the "_" that ends it; the record needs two
-// different consonants and a vowel, and must leave three different letters to find after them.
-// Each refusal keeps the file as it was.
+// different consonants and a vowel, and must leave three different letters to find after them,
+// turn 15-45 % of the letters, be 7-14 letters in at most three words and have a topic that does
+// not tell the answer: each reason the checker would warn of is given. Each refusal keeps the file as it was.
 TEST(Editor, aBonusPuzzleThatWouldNotReadBackIsRefused)
 {
     struct Case {
@@ -223,10 +224,18 @@ TEST(Editor, aBonusPuzzleThatWouldNotReadBackIsRefused)
         {u"TALVI"_s, u"LUMIUKKO"_s, {8, 8, 4}, u"Valitse Avut-kohtaan kaksi eri konsonanttia."_s},
         {u"ELÄIN"_s, u"LAAMA"_s, {8, 9, 0},
          u"Bonustehtävä paljastaa vastauksensa: kun L, M ja A on annettu, siitä ei jää yhtään kirjainta "
-         u"arvattavaksi, vaikka niitä pitää jäädä vähintään 3."_s},
+         u"arvattavaksi, vaikka niitä pitää jäädä vähintään 3.\nBonustehtävän annetut kirjaimet L, M ja A "
+         u"kääntävät 5/5 kirjainta (100 %), laudalla \"LAAMA\"; niiden pitää kääntää 15–45 % kirjaimista, ettei "
+         u"vastaus näy heti.\nBonustehtävän vastauksessa on 5 kirjainta, pitää olla 7–14."_s},
+        {u"ASTIA"_s, u"TEEKANNU"_s, {7, 15, 1},
+         u"Bonustehtävän annetut kirjaimet K, T ja E kääntävät 4/8 kirjainta (50 %), laudalla \"TEEK____\"; "
+         u"niiden pitää kääntää 15–45 % kirjaimista, ettei vastaus näy heti."_s},
+        {u"KALA"_s, u"MIEKKAKALA"_s, {0, 1, 0},
+         u"Bonustehtävän aihe \"KALA\" on vastauksen sanan \"MIEKKAKALA\" loppuosa."_s},
         {u"ELÄIN"_s, u"HIRVI"_s, {5, 16, 0},
          u"Bonustehtävä paljastaa vastauksensa: kun H, V ja A on annettu, siitä jää arvattavaksi vain 2 eri "
-         u"kirjainta, vaikka niitä pitää jäädä vähintään 3."_s},
+         u"kirjainta, vaikka niitä pitää jäädä vähintään 3.\nBonustehtävän vastauksessa on 5 kirjainta, pitää olla "
+         u"7–14."_s},
     };
     for (const Case& c : cases) {
         EditorFixture f;

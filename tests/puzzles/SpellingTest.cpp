@@ -80,7 +80,7 @@ QByteArray line(const QString& text)
 // The words of the sound fixture, so that only what a case plants is unknown.
 const QStringList FixtureWords{u"luonto"_s,   u"eläimet"_s,  u"revontulet"_s, u"kuusi"_s,   u"ja"_s,
                                u"koivu"_s,    u"puolukka"_s, u"mustikka"_s,   u"karpalo"_s, u"ilves"_s,
-                               u"kettu"_s,    u"jänis"_s,    u"saukko"_s,     u"eläin"_s,   u"omenapiirakka"_s,
+                               u"kettu"_s,    u"jänis"_s,    u"hilleri"_s,     u"eläin"_s,   u"omenapiirakka"_s,
                                u"ruoka"_s,    u"juoma"_s};
 
 TEST(Spelling, theFolderCheckWarnsOfUnknownWordsInAnswersAndTopicsButNotOfAllowedOnes)
@@ -90,12 +90,14 @@ TEST(Spelling, theFolderCheckWarnsOfUnknownWordsInAnswersAndTopicsButNotOfAllowe
     const QString kataja = kp::assembleRegular({u""_s, u"KATAJA"_s, u""_s, u""_s}, u"KATAJA"_s);
     fixture.write(u"Tehtavat/Kassvit.txt"_s, line(kataja));
     fixture.append(u"Tehtavat/bonus.txt"_s,
-                   line(kp::assembleBonus({u""_s, u"TIKKA"_s, u""_s, u""_s}, u"LINTTU"_s, u'P', u'R', u'E', u"TIKKA"_s)
+                   line(kp::assembleBonus({u""_s, u"TIKKA"_s, u""_s, u""_s}, u"LINTTU"_s, u'T', u'R', u'E', u"TIKKA"_s)
                             .value()));
     fixture.write(u"sallitut.txt"_s, line(u"# harvinaiset"_s) + line(u"Tikka"_s));
     WordListSpeller speller(FixtureWords);
     const kp::check::CheckReport report = kp::check::checkDataFolder(fixture.folder(), &speller);
-    EXPECT_EQ(printed(report.warnings),
+    std::vector<std::string> spelling = printed(report.warnings);
+    std::erase_if(spelling, [](const std::string& w) { return w.find("tuntematon sana") == std::string::npos; });
+    EXPECT_EQ(spelling,
               (std::vector<std::string>{"Aiheet.txt:3: tuntematon sana \"Kassvit\"",
                                         "Tehtavat/Kassvit.txt:1: tuntematon sana \"KATAJA\"",
                                         "Tehtavat/bonus.txt:3: tuntematon sana \"LINTTU\""}));

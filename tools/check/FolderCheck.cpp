@@ -1,10 +1,12 @@
 #include "FolderCheck.h"
 
+#include "Frames.h"
 #include "LineRules.h"
 #include "NearDuplicates.h"
 #include "puzzles/RecordRules.h"
 #include "Spelling.h"
 #include "TopicRules.h"
+#include "Twins.h"
 #include "puzzles/DataFiles.h"
 #include "puzzles/TextFile.h"
 #include "puzzles/TopicPath.h"
@@ -24,6 +26,7 @@ namespace {
 
 const QString RulesText = u"säännöt.txt"_s;
 const QString AllowList = u"sallitut.txt"_s;
+const QString AllowedPairs = u"sallitut-parit.txt"_s;
 
 using Lines = QList<std::optional<QString>>;
 
@@ -39,17 +42,23 @@ QString placeText(const Place& place)
 
 class FolderCheck {
 public:
-    FolderCheck(const QString& folder, Speller* speller) : dir_(folder), speller_(speller) {}
+    FolderCheck(const QString& folder, Speller* speller, Morphology* morphology)
+        : dir_(folder), speller_(speller), morphology_(morphology)
+    {
+    }
 
     CheckReport run()
     {
         startSpelling();
+        readAllowedPairs();
         const std::optional<QSet<QString>> listed = checkTopicList();
         checkPuzzleFile(BonusFile, RecordKind::Bonus, report_.bonus);
         if (listed)
             checkUnlisted(*listed);
         checkRulesText();
         warnNearDuplicates();
+        warnNearTwins();
+        warnFrames();
         return report_;
     }
 
@@ -201,12 +210,104 @@ private:
         problem(place.file, place.line, u"vastaus \"%1\" on jo kohdassa %2"_s.arg(excerpt(answer), placeText(*earlier)));
     }
 
+    // Pairs of answers that look like twins and are not, one a line: "A ; B ; why", or a head word
+    // that does not make twins: "-PÄIVÄ ; why". An entry without its reason is refused: the
+    // reason is what a later reader goes by.
+    void readAllowedPairs()
+    {
+        if (!QFileInfo::exists(dir_.filePath(AllowedPairs)))
+            return;
+        const Lines lines = readLines(AllowedPairs, {AllowedPairs, 1}).value_or(Lines());
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString text = lines[i].value_or(QString()).trimmed();
+            if (text.isEmpty() || text.startsWith(u'#'))
+                continue;
+            QStringList parts = text.split(u';');
+            for (QString& part : parts)
+                part = part.trimmed().toUpper();
+            const bool head = parts.size() == 2 && parts[0].startsWith(u'-');
+            if ((parts.size() != 3 && !head) || std::ranges::any_of(parts, &QString::isEmpty) || parts[0] == u"-"_s) {
+                problem(AllowedPairs, i + 1,
+                        u"rivillä pitää olla kaksi vastausta ja syy tai \"-pääsana\" ja syy, \";\" välissä"_s);
+                continue;
+            }
+            if (head)
+                allowedHeads_.insert(parts[0].mid(1));
+            else
+                allowedPairs_.insert(pairKey(parts[0], parts[1]));
+        }
+    }
+
+    static std::pair<QString, QString> pairKey(const QString& a, const QString& b)
+    {
+        return a < b ? std::pair(a, b) : std::pair(b, a);
+    }
+
     void warnNearDuplicates()
     {
         for (const NearPair& pair : nearDuplicates(answers_)) {
+            nearPairs_.insert({pair.later, pair.earlier});
             const QString earlier = placeText(places_[pair.earlier]);
             warning(places_[pair.later], u"vastaus \"%1\" on lähes sama kuin %2 \"%3\""_s.arg(
                                              excerpt(answers_[pair.later]), earlier, excerpt(answers_[pair.earlier])));
+        }
+    }
+
+    // Each answer that twins an earlier one is told once, with the earliest; a pair already told
+    // as a near-duplicate, or allowed, is not told.
+    void warnNearTwins()
+    {
+        qsizetype told = -1;
+        for (const TwinPair& pair : nearTwins(answers_, morphology_)) {
+            if (pair.later == told || nearPairs_.contains({pair.later, pair.earlier})
+                || allowedHeads_.contains(pair.head)
+                || allowedPairs_.contains(pairKey(answers_[pair.later], answers_[pair.earlier])))
+                continue;
+            told = pair.later;
+            warning(places_[pair.later],
+                    u"vastaus \"%1\" muistuttaa liikaa vastausta %2 \"%3\": %4"_s.arg(
+                        excerpt(answers_[pair.later]), placeText(places_[pair.earlier]),
+                        excerpt(answers_[pair.earlier]), pair.why));
+        }
+    }
+
+    // Each topic by itself: runs of one-word answers and the frames of its answers, each told at
+    // the answer that goes over the limit.
+    void warnFrames()
+    {
+        QHash<QString, QList<qsizetype>> byFile;
+        QStringList files;
+        for (qsizetype i = 0; i < places_.size(); ++i) {
+            const QString& file = places_[i].file;
+            if (file == BonusFile)
+                continue;
+            if (!byFile.contains(file))
+                files.append(file);
+            byFile[file].append(i);
+        }
+        for (const QString& file : files) {
+            const QList<qsizetype>& indexes = byFile.value(file);
+            QList<QString> answers;
+            for (const qsizetype i : indexes)
+                answers.append(answers_[i]);
+            for (const QList<qsizetype>& run : oneWordRuns(answers)) {
+                const int first = places_[indexes[run.front()]].line, last = places_[indexes[run.back()]].line;
+                warning(places_[indexes[run[OneWordRunMax]]],
+                        u"%1 yksisanaista vastausta peräkkäin (rivit %2–%3), enintään %4: hajauta ne aiheen sekaan"_s
+                            .arg(run.size())
+                            .arg(first)
+                            .arg(last)
+                            .arg(OneWordRunMax));
+            }
+            for (const FrameRun& run : frameRuns(answers, morphology_)) {
+                QStringList lines;
+                for (const qsizetype k : run.answers)
+                    lines.append(QString::number(places_[indexes[k]].line));
+                warning(places_[indexes[run.answers[FrameAnswersMax]]],
+                        u"%1 vastausta on samaa kaavaa %2 (rivit %3), enintään %4"_s.arg(run.answers.size())
+                            .arg(run.frame, excerpt(lines.join(u", "_s)))
+                            .arg(FrameAnswersMax));
+            }
         }
     }
 
@@ -234,6 +335,10 @@ private:
 
     QDir dir_;
     Speller* speller_;
+    Morphology* morphology_;
+    QSet<std::pair<QString, QString>> allowedPairs_;
+    QSet<QString> allowedHeads_;
+    QSet<std::pair<qsizetype, qsizetype>> nearPairs_;
     std::optional<SpellCheck> spelling_;
     CheckReport report_;
     QHash<QString, Place> firstPlaces_;
@@ -243,9 +348,9 @@ private:
 
 } // namespace
 
-CheckReport checkDataFolder(const QString& folder, Speller* speller)
+CheckReport checkDataFolder(const QString& folder, Speller* speller, Morphology* morphology)
 {
-    return FolderCheck(folder, speller).run();
+    return FolderCheck(folder, speller, morphology).run();
 }
 
 QString formatProblem(const Problem& p)

@@ -74,6 +74,11 @@ bool nearlySameWords(const QStringList& a, const QStringList& b)
 
 } // namespace
 
+bool isFunctionWord(const QString& word)
+{
+    return functionWords().contains(word);
+}
+
 bool nearlySame(const QString& a, const QString& b)
 {
     return nearlySameWords(contentWords(a), contentWords(b));

@@ -4,6 +4,9 @@
 
 namespace kp::check {
 
+// Whether a word in capitals is one of the words that carry no content (JA, ON, KUIN, OLLA ...).
+bool isFunctionWord(const QString& word);
+
 // Whether two different answers (with spaces or "_" between words) say nearly the same thing.
 bool nearlySame(const QString& a, const QString& b);
 

@@ -1,6 +1,7 @@
 // kiepura-check <datafolder>: checks the topic list, the topic files, the bonus file and the rules
 // text. Prints "file:line: message" for every problem, then for every warning (unknown words,
-// near-duplicate answers), and a summary; exits 1 on problems (warnings alone leave it 0), 2 on
+// near-duplicate answers and near-twins, template frames, bonus puzzles that give themselves
+// away), and a summary; exits 1 on problems (warnings alone leave it 0), 2 on
 // misuse. Without Voikko it says once on stderr that spelling goes unchecked.
 #include "FolderCheck.h"
 #include "VoikkoSpeller.h"
@@ -35,7 +36,7 @@ int main(int argc, char* argv[])
     const kp::check::VoikkoOpening voikko = kp::check::openVoikko();
     if (!voikko.speller)
         err << u"Oikeinkirjoitusta ei tarkisteta: %1.\n"_s.arg(voikko.why);
-    const kp::check::CheckReport report = kp::check::checkDataFolder(args[1], voikko.speller.get());
+    const kp::check::CheckReport report = kp::check::checkDataFolder(args[1], voikko.speller.get(), voikko.morphology.get());
     for (const auto* findings : {&report.problems, &report.warnings}) {
         for (const kp::check::Problem& finding : *findings)
             out << kp::check::formatProblem(finding) << '\n';
