@@ -4,7 +4,6 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -41,20 +40,6 @@ QString readFailureReason(const QString& path)
     return u"lukuvirhe"_s;
 }
 #endif
-
-QString writeFailureMessage(const QString& path)
-{
-    const QFileInfo info(path);
-    const QFileInfo folder(info.absolutePath());
-    QString reason = u"tallennus epäonnistui"_s;
-    if (!folder.isDir())
-        reason = u"kansiota ei ole"_s;
-    else if (info.isDir())
-        reason = u"se on kansio"_s;
-    else if ((info.exists() && !info.isWritable()) || !folder.isWritable())
-        reason = u"kirjoitusoikeus puuttuu"_s;
-    return u"Tiedostoa \"%1\" ei voi kirjoittaa: %2."_s.arg(path, reason);
-}
 
 bool isLineBreak(QChar c)
 {
@@ -96,15 +81,6 @@ void appendLine(QByteArray& out, const QByteArray& line)
 }
 
 } // namespace
-
-bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error)
-{
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!written && error)
-        *error = writeFailureMessage(path);
-    return written;
-}
 
 int removeStaleSaves(const QString& folder, const QStringList& names, const QDateTime& before, bool subfolders)
 {

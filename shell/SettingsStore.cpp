@@ -1,5 +1,6 @@
 #include "shell/SettingsStore.h"
 #include "game/GameState.h"
+#include "puzzles/FileSave.h"
 #include "puzzles/TextFile.h"
 #include "shell/IniFile.h"
 #include <QDir>
@@ -317,10 +318,13 @@ bool SettingsStore::save(const GameState& s, const StoredSettings& settings, QSt
     }
     if (read.ok && ini.bytes() == read.bytes)
         return true;
-    if (read.ok && writeFileBytes(file_, ini.bytes(), nullptr))
+    const QByteArray bytes = ini.bytes();
+    const FileSaved saved = read.ok ? saveFile(file_, {QByteArrayView(bytes)}) : FileSaved{false, read.reason};
+    if (saved.ok)
         return true;
     if (error)
-        *error = u"Asetuksia ja ranking listaa ei voitu tallentaa tiedostoon \"%1\"."_s.arg(file_);
+        *error = u"Asetuksia ja ranking listaa ei voitu tallentaa tiedostoon \"%1\": %2. Tiedosto säilyi ennallaan."_s.arg(
+            file_, saved.reason);
     return false;
 }
 

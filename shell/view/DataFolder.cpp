@@ -36,16 +36,17 @@ DataFolder enterDataFolder(const QString& option)
         tell(dataNotFoundMessage(found.tried));
         return DataFolder{{}, dataNotFoundMessage(found.tried), {}};
     }
-    QString folder = found.folder;
+    QString folder = found.folder, problem;
     if (found.source == DataSource::Installed) {
         const PlayerCopy copy =
             updatePlayerCopy(folder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
         tell(copy.error);
         tell(playerCopyReport(copy));
         folder = copy.folder;
+        problem = copy.error;
     }
     QDir::setCurrent(folder);
-    return DataFolder{folder, {}, QDateTime::currentDateTime()};
+    return DataFolder{folder, problem, QDateTime::currentDateTime()};
 }
 
 void removeEarlierSaves(const DataFolder& data)

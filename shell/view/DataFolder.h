@@ -6,7 +6,8 @@ namespace kp {
 
 struct DataFolder {
     QString folder;   // the folder now current, empty when none was found
-    QString notFound; // the Finnish message naming the folders tried, when none was found
+    QString problem;  // Finnish, for a message box: the folders tried when none was found, or the
+                      // file of the player's copy that could not be written
     QDateTime entered; // when the game entered it: a save begun earlier was an earlier run's
 };
 

@@ -1,9 +1,13 @@
 #include "puzzles/TextFile.h"
+#include "support/FileSizeLimit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -168,6 +172,48 @@ TEST_F(TextFileTest, appendRefusesARecordOnlyWhenTheWholeFileWouldThenReadAsUtf8
         EXPECT_EQ(error, u"Tiedostoa \"%1\" ei voi kirjoittaa: tämän tehtävän kanssa sen teksti näyttäisi UTF-8-muotoiselta, "
                          u"eikä peli voisi lukea sitä."_s.arg(file));
         EXPECT_EQ(bytesOf(file), c.before);
+    }
+}
+
+// A full disk fails a save only when its bytes reach the disk, which may be long after they were
+// handed over: at the first byte, in the middle, or past the first block of a large file. Each
+// save then leaves the file with every byte it had, no temporary file beside it, and a message
+// that names the file and why.
+TEST_F(TextFileTest, aSaveTheDiskCannotHoldLeavesTheFileWholeAndSaysWhichFileAndWhy)
+{
+    QByteArray seventy;
+    for (int i = 0; i < 70; ++i)
+        seventy += "____________SANANLASKU_" + QByteArray::number(i) + "______________________________SANA\r\n";
+    QByteArray large;
+    while (large.size() < 40000)
+        large += seventy;
+    const std::function<bool(const QString&, QString*)> saves[] = {
+        [](const QString& file, QString* error) { return kp::appendRecord(file, u"UUSI_TEHTÄVÄ"_s, error); },
+        [](const QString& file, QString* error) { return kp::writeTextLines(file, QStringList(1000, u"RIVI_ÄÄ"_s), error); },
+        [&large](const QString& file, QString* error) { return kp::writeRawLines(file, {large, large}, error); },
+        [&large](const QString& file, QString* error) { return kp::writeFileBytes(file, large + large, error); },
+    };
+    for (const rlim_t limit : {rlim_t(0), rlim_t(1), rlim_t(4096), rlim_t(20000)}) {
+        for (std::size_t k = 0; k < std::size(saves); ++k) {
+            SCOPED_TRACE(::testing::Message() << "limit " << limit << ", save " << k);
+            const QByteArray before = k < 2 ? seventy : large;
+            const QString file = fileWith(before, u"Sananlaskut.txt"_s);
+            QString error;
+            bool saved = true;
+            {
+                const kp::test::FileSizeLimit full(limit);
+                saved = saves[k](file, &error);
+            }
+            if (limit >= 20000 && k < 2) { // small enough for the disk
+                EXPECT_TRUE(saved) << error.toStdString();
+                continue;
+            }
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(bytesOf(file), before);
+            EXPECT_EQ(error, u"Tiedostoa \"%1\" ei voi kirjoittaa: tiedosto kasvaisi suuremmaksi kuin on sallittu. "
+                             u"Tiedosto säilyi ennallaan."_s.arg(file));
+            EXPECT_EQ(QDir(path(QString())).entryList(QDir::Files), QStringList{u"Sananlaskut.txt"_s});
+        }
     }
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+// Whole-file saves. The bytes go first into a temporary file of the game's own beside the file,
+// named "<name>.kiepura-tallennus-XXXXXX", which replaces the file only once every byte of it is
+// written and on the disk. When anything fails (a full disk, a missing right, a file too large)
+// the temporary file is removed and the file stays as it was, whole.
+namespace kp {
+
+struct FileSaved {
+    bool ok = false;
+    QString reason; // Finnish, why the file was not saved: "levy on täynnä"
+};
+
+FileSaved saveFile(const QString& path, const QList<QByteArrayView>& parts);
+// The message that names the file not saved and why, and says that what it held is still there.
+QString notSavedMessage(const QString& path, const QString& reason);
+
+} // namespace kp
