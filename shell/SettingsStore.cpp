@@ -188,9 +188,13 @@ public:
         for (const Key& k : keys())
             readValue(k, v);
         countDay(v, read.bytes);
+        QStringList told;
         if (!problems_.isEmpty())
-            message = u"Asetustiedostossa \"%1\" on vikaa:\n- %2\nNiiden tilalla peli käyttää alkuarvoja; muut arvot luettiin."_s.arg(
-                file_, problems_.join(u"\n- "_s));
+            told.append(u"Asetustiedostossa \"%1\" on vikaa:\n- %2\nNiiden tilalla peli käyttää alkuarvoja; muut arvot luettiin."_s.arg(
+                file_, problems_.join(u"\n- "_s)));
+        if (!dayNotSaved_.isEmpty())
+            told.append(dayNotSaved_);
+        message = told.join(u"\n\n"_s);
         return v;
     }
 
@@ -266,15 +270,21 @@ private:
         }
         ini_.set(u"Lastday"_s, format(v.lastday, Kind::Date));
         ini_.set(u"Days"_s, format(v.days, Kind::Number));
-        QString error;
-        if (ini_.bytes() != before && !writeFileBytes(file_, ini_.bytes(), &error))
-            problems_.append(u"päivän laskua ei voitu tallentaa"_s);
+        const QByteArray bytes = ini_.bytes();
+        if (bytes == before)
+            return;
+        // Nothing was replaced: every value was read, and the file keeps the day as it was.
+        if (const FileSaved saved = saveFile(file_, {QByteArrayView(bytes)}); !saved.ok)
+            dayNotSaved_ = u"Tämän päivän laskua ei voitu tallentaa tiedostoon \"%1\": %2. Tiedosto säilyi ennallaan, joten "
+                           u"päivä lasketaan uudelleen, kun peli seuraavan kerran käynnistyy. Muut asetukset luettiin."_s.arg(
+                               file_, saved.reason);
     }
 
     const QString& file_;
     const QDate& today_;
     IniFile ini_;
     QStringList problems_, missing_, unreadable_;
+    QString dayNotSaved_; // the day was counted, but the count could not be saved
     bool finalday_ = false;
 };
 

@@ -391,12 +391,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 // holds at this moment.
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    for (QTimer& t : timers_)
-        t.stop();
-    runner_->closeAll();
-    game_.FormClose();
-    if (onClose)
-        onClose();
+    if (!std::exchange(closed_, true)) {
+        for (QTimer& t : timers_)
+            t.stop();
+        runner_->closeAll();
+        game_.FormClose();
+        if (onClose && !onClose()) {
+            event->ignore();
+            return;
+        }
+    }
     event->accept();
     QCoreApplication::quit();
 }

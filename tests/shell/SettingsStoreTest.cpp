@@ -283,8 +283,10 @@ TEST(SettingsStore, aFullDiskLeavesTheStoreWholeAndIsToldAtEverySave)
         EXPECT_EQ(newDay.bytes(), Whole);
         EXPECT_TRUE(onlyTheStore(newDay));
         ASSERT_EQ(host->messages.size(), 1);
-        EXPECT_TRUE(host->messages[0].contains(newDay.file)) << host->messages[0].toStdString();
-        EXPECT_TRUE(host->messages[0].contains(QStringLiteral("päivän laskua ei voitu tallentaa")));
+        EXPECT_EQ(host->messages[0], QStringLiteral("Tämän päivän laskua ei voitu tallentaa tiedostoon \"%1\": %2. Tiedosto säilyi "
+                                                    "ennallaan, joten päivä lasketaan uudelleen, kun peli seuraavan kerran "
+                                                    "käynnistyy. Muut asetukset luettiin.").arg(newDay.file, tooLarge));
+        EXPECT_EQ(host->game().state().daysleft, 4) << "counted for this run";
     }
     {
         Folder atClose;

@@ -6,6 +6,7 @@
 #include "shell/WindowScale.h"
 #include "shell/view/GameIcon.h"
 #include "stage/Wheel.h"
+#include "support/FileSizeLimit.h"
 #include "support/Fixtures.h"
 #include "support/InDataFolder.h"
 #include "view/DialogRunner.h"
@@ -558,6 +559,37 @@ TEST(SolveDialog, anAnswerTypedKeyByKeyIsComparedWholeAndEnterPressesOk)
     EXPECT_FALSE(solve->isVisible());
     EXPECT_TRUE(r.windows.form1().centralWidget()->isEnabled());
     EXPECT_EQ(g.state().puzzleno, 2) << "the next puzzle of the game is on the board";
+}
+
+// The disk is full as the game closes: the ranking cannot be kept. The player is told in a box,
+// naming the file, while the window is still there; the answer ends the game, and the store keeps
+// every byte it had.
+TEST(Closing, aSaveThatFailsAtCloseIsToldInABoxBeforeTheWindowGoes)
+{
+    RealGame r;
+    r.settle();
+    const QString file = settingsFilePath();
+    QFile store(file);
+    ASSERT_TRUE(store.open(QIODevice::ReadOnly));
+    const QByteArray before = store.readAll();
+    store.close();
+    GameRig(r.windows.game()).state().rankpoints[3] = 4321;
+    {
+        const FileSizeLimit full(8);
+        r.windows.form1().windowHandle()->close();
+    }
+    r.settle();
+    auto* box = qobject_cast<QMessageBox*>(shownDialog());
+    ASSERT_NE(box, nullptr) << "told on the terminal only";
+    EXPECT_TRUE(r.windows.form1().isVisible()) << "the box comes before the window goes";
+    EXPECT_TRUE(box->text().startsWith(QStringLiteral("Asetuksia ja ranking listaa ei voitu tallentaa tiedostoon \"%1\"").arg(file)))
+        << box->text().toStdString();
+    QTest::keyClick(box, Qt::Key_Return);
+    r.settle();
+    EXPECT_FALSE(r.windows.form1().isVisible()) << "the answer ends the game";
+    EXPECT_EQ(shownDialog(), nullptr);
+    ASSERT_TRUE(store.open(QIODevice::ReadOnly));
+    EXPECT_EQ(store.readAll(), before);
 }
 
 // A settings file with a value the game cannot read starts the game all the same, and the
