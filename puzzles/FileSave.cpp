@@ -2,8 +2,10 @@
 #include "puzzles/TextFile.h"
 
 #include <QFile>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -220,6 +222,21 @@ bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error
     if (!saved.ok && error)
         *error = notSavedMessage(path, saved.reason);
     return saved.ok;
+}
+
+int removeStaleSaves(const QString& folder, const QDateTime& before, bool subfolders)
+{
+    static const QRegularExpression temporary(
+        u"^.+%1[A-Za-z0-9]{%2}$"_s.arg(QRegularExpression::escape(Marker)).arg(RandomLength));
+    int removed = 0;
+    const auto flags = subfolders ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, flags); it.hasNext();) {
+        const QFileInfo file(it.nextFileInfo());
+        if (temporary.match(file.fileName()).hasMatch() && file.isFile() && file.lastModified() < before &&
+            QFile::remove(file.filePath()))
+            ++removed;
+    }
+    return removed;
 }
 
 } // namespace kp

@@ -1,5 +1,7 @@
 #pragma once
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -17,5 +19,14 @@ struct FileSaved {
 FileSaved saveFile(const QString& path, const QList<QByteArrayView>& parts);
 // The message that names the file not saved and why, and says that what it held is still there.
 QString notSavedMessage(const QString& path, const QString& reason);
+
+// saveFile of one piece; `error` gets notSavedMessage on failure.
+bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error);
+
+// A save cut short (the game killed, the power gone) leaves its temporary file. Removes those of
+// `folder` (and of its subfolders when asked) last written before `before`: only files named as
+// the game names its own temporary files, never a file that merely ends in a dot and six letters
+// (a player's "Kaupunki.txt.backup" or "Aiheet.txt.vanha1"). The number of files removed.
+int removeStaleSaves(const QString& folder, const QDateTime& before, bool subfolders);
 
 } // namespace kp

@@ -1,9 +1,8 @@
 #include "puzzles/TextFile.h"
+#include "puzzles/FileSave.h"
 
 #include <QFile>
-#include <QDirIterator>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -81,24 +80,6 @@ void appendLine(QByteArray& out, const QByteArray& line)
 }
 
 } // namespace
-
-int removeStaleSaves(const QString& folder, const QStringList& names, const QDateTime& before, bool subfolders)
-{
-    static const QRegularExpression temporary(u"^(.+)\\.[A-Za-z0-9]{6}$"_s);
-    int removed = 0;
-    const auto flags = subfolders ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags;
-    for (QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, flags); it.hasNext();) {
-        const QFileInfo file(it.nextFileInfo());
-        const QRegularExpressionMatch match = temporary.match(file.fileName());
-        if (!match.hasMatch() || !file.isFile() || file.lastModified() >= before)
-            continue;
-        const QString base = match.captured(1);
-        const bool ours = std::ranges::any_of(names, [&base](const QString& name) { return base.endsWith(name); });
-        if (ours && QFile::remove(file.filePath()))
-            ++removed;
-    }
-    return removed;
-}
 
 bool writeRawLines(const QString& path, const QList<QByteArray>& lines, QString* error)
 {

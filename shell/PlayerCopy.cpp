@@ -1,5 +1,6 @@
 #include "shell/PlayerCopy.h"
 #include "puzzles/DataFiles.h"
+#include "puzzles/FileSave.h"
 #include "puzzles/TextFile.h"
 #include <QCryptographicHash>
 #include <QDateTime>

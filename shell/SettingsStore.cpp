@@ -292,9 +292,6 @@ private:
 
 QStringList SettingsStore::load(GameState& s, StoredSettings& settings, const QDate& today) const
 {
-    // A save of an earlier run cut short at its rename left its temporary file.
-    const QFileInfo store(file_);
-    removeStaleSaves(store.absolutePath(), {store.fileName()}, QDateTime::currentDateTime(), false);
     Values start = valuesOf(s, settings);
     start.days = CountdownDays;
     QString message;

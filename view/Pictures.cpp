@@ -1,4 +1,5 @@
 #include "view/Pictures.h"
+#include "puzzles/FileSave.h"
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QStandardPaths>
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QImage>
-#include <QSaveFile>
 #include <cstring>
 #include <QPainter>
 #include <QRegion>
@@ -55,14 +55,9 @@ QImage readKept(const QString& file, QSize pixels)
 // A picture that cannot be kept is simply drawn again next time.
 void keep(const QString& file, const QImage& image)
 {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return;
     const qint32 size[2] = {image.width(), image.height()};
-    out.write(Magic, sizeof(Magic));
-    out.write(reinterpret_cast<const char*>(size), sizeof(size));
-    out.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
-    out.commit();
+    saveFile(file, {QByteArrayView(Magic, sizeof(Magic)), QByteArrayView(reinterpret_cast<const char*>(size), sizeof(size)),
+                    QByteArrayView(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes())});
 }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "puzzles/TextFile.h"
+#include "puzzles/FileSave.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
@@ -219,8 +220,9 @@ TEST_F(TextFileTest, aSaveTheDiskCannotHoldLeavesTheFileWholeAndSaysWhichFileAnd
 
 } // namespace
 
-// Only the game's own temporary names, only files older than the run, subfolders when asked.
-TEST_F(TextFileTest, staleTemporaryFilesOfCutShortSavesAreRemovedAndNothingElse)
+// Only the game's own temporary files, only those older than the run, subfolders when asked. A
+// player's file that merely ends in a dot and six letters or digits is never one of them.
+TEST_F(TextFileTest, onlyTheGamesOwnTemporaryFilesOfCutShortSavesAreRemoved)
 {
     const QDateTime start = QDateTime::currentDateTime();
     const auto make = [this, &start](const QString& name, int secondsBefore) {
@@ -236,23 +238,30 @@ TEST_F(TextFileTest, staleTemporaryFilesOfCutShortSavesAreRemovedAndNothingElse)
         int secondsBefore;
         bool removed;
     } cases[] = {
-        {"Iso.txt.AbCd3F", 3600, true},
-        {"Tehtavat/Eläimet.txt.QwErTy", 60, true},
-        {"Iso.txt.NewOne", -5, false},      // written during this run
+        {"Iso.txt.kiepura-tallennus-AbCd3F", 3600, true},
+        {"Tehtavat/Eläimet.txt.kiepura-tallennus-QwErTy", 60, true},
+        {"Kiepura 2001.ini.kiepura-tallennus-x1Y2z3", 60, true},
+        {"Iso.txt.kiepura-tallennus-NewOne", -5, false}, // written during this run
         {"Iso.txt", 3600, false},
-        {"Iso.txt.AbCdE", 3600, false},     // not six characters
-        {"Iso.txt.AbC-Ef", 3600, false},
-        {"muistio.doc.AbCdEf", 3600, false}, // not a name the game writes
-        {"Iso.txt.AbCdEf.bak", 3600, false},
+        {"Iso.txt.kiepura-tallennus-AbCdE", 3600, false}, // not six characters
+        {"Iso.txt.kiepura-tallennus-AbCdEf.bak", 3600, false},
+        // A player's own files that merely look like a save's temporary file.
+        {"Iso.txt.AbCd3F", 3600, false},
+        {"Tehtavat/Kaupunki.txt.backup", 3600, false},
+        {"Aiheet.txt.vanha1", 3600, false},
+        {"Tehtavat/Eläimet.txt.241218", 3600, false},
+        {"Tehtavat/omat.txt.v2copy", 3600, false},
+        {"sivut/index.html.backup", 3600, false},
+        {"Kiepura 2001.ini.backup", 3600, false},
     };
     for (const auto& c : cases)
         make(QString::fromUtf8(c.name), c.secondsBefore);
-    QDir().mkpath(path(u"kansio.txt.AbCdEf"_s));
-    EXPECT_EQ(kp::removeStaleSaves(path(QString()), {u".txt"_s}, start, true), 2);
+    QDir().mkpath(path(u"kansio.txt.kiepura-tallennus-AbCdEf"_s));
+    EXPECT_EQ(kp::removeStaleSaves(path(QString()), start, true), 3);
     for (const auto& c : cases)
         EXPECT_EQ(QFileInfo::exists(path(QString::fromUtf8(c.name))), !c.removed) << c.name;
-    EXPECT_TRUE(QFileInfo(path(u"kansio.txt.AbCdEf"_s)).isDir());
+    EXPECT_TRUE(QFileInfo(path(u"kansio.txt.kiepura-tallennus-AbCdEf"_s)).isDir());
 
-    make(u"Tehtavat/Luonto.txt.ZzZzZz"_s, 60);
-    EXPECT_EQ(kp::removeStaleSaves(path(QString()), {u".txt"_s}, start, false), 0) << "subfolders only when asked";
+    make(u"Tehtavat/Luonto.txt.kiepura-tallennus-ZzZzZz"_s, 60);
+    EXPECT_EQ(kp::removeStaleSaves(path(QString()), start, false), 0) << "subfolders only when asked";
 }

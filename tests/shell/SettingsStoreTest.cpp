@@ -331,25 +331,6 @@ TEST(SettingsStore, rankingNamesReadBackAsTheyWereAndAsQSettingsReadsThem)
     }
 }
 
-// A save of the store cut short at its rename left "Kiepura 2001.ini.XXXXXX": the next start removes it.
-TEST(SettingsStore, theStartRemovesTheStoresStaleTemporaryFile)
-{
-    Folder store;
-    store.write(Whole);
-    const QString stale = store.file + QStringLiteral(".aBcDeF"), lock = store.file + QStringLiteral(".lock");
-    for (const QString& name : {stale, lock}) {
-        QFile f(name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(Whole);
-        f.flush();
-        f.setFileTime(QDateTime::currentDateTime().addSecs(-600), QFileDevice::FileModificationTime);
-    }
-    FakeHost host(1, store.file);
-    EXPECT_FALSE(QFileInfo::exists(stale));
-    EXPECT_TRUE(QFileInfo::exists(lock)) << "not a name of the game's own saves";
-    EXPECT_TRUE(host.messages.isEmpty());
-}
-
 // The lines of an INI file: a value is replaced where it stands, under its own spelling; every
 // other byte stays; a new value goes to the end of the General section.
 TEST(IniFile, valuesAreReplacedInPlaceAndEverythingElseKeepsItsBytes)
