@@ -3,6 +3,7 @@
 #include "shell/ComfortSettings.h"
 #include "shell/DataSearch.h"
 #include "shell/PlayerCopy.h"
+#include "view/Pictures.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -59,6 +60,7 @@ void removeEarlierSaves(const DataFolder& data)
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (!cache.isEmpty())
         removeStaleSaves(cache, data.entered, true);
+    Pictures::instance().removeOtherSets();
 }
 
 } // namespace kp

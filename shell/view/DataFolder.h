@@ -20,9 +20,10 @@ DataFolder enterDataFolder(const QString& option = {});
 // Removes what earlier runs left that this one cannot use: the temporary files of the game's own
 // saves cut short (by a crash or a power cut), in the folders the game writes (the data folder
 // with the editor's puzzle files and the player's copy, the settings' folder, the cache of
-// pictures and of the rules' copy). Only files the game made: a temporary file carries the game's
-// own mark in its name and is older than the moment the folder was entered (none of this run's
-// saves); a player's file that merely looks like one stays. The game does it after its first paint, which none of these files concern.
+// pictures and of the rules' copy), and the kept pictures of other builds of the game. Only
+// files the game made: a temporary file carries the game's own mark in its name and is older
+// than the moment the folder was entered (none of this run's saves); a player's file that merely
+// looks like one stays. The game does it after its first paint, which none of these files concern.
 void removeEarlierSaves(const DataFolder& data);
 
 } // namespace kp

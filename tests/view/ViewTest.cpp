@@ -476,6 +476,50 @@ TEST(Start, theCleanupAfterTheFirstPaintRemovesOnlyLeftoversOfTheGamesOwnSaves)
         QFile::remove(file);
 }
 
+// The kept pictures are one set per build of the game, each of every scale the build drew. After
+// the first paint only the set of the running build stays: another build's pictures are removed,
+// as are those kept loose by earlier versions, and a file of someone else's in the folder stays.
+TEST(Start, theKeptPicturesOfOtherBuildsAreRemovedAfterTheFirstPaint)
+{
+    const QTemporaryDir data, cache;
+    const QString kuvat = cache.filePath(QStringLiteral("kuvat"));
+    const auto keptPictures = [&kuvat] {
+        int n = 0;
+        for (QDirIterator it(kuvat, {QStringLiteral("*.kpx")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
+            ++n;
+        return n;
+    };
+    Pictures& pictures = Pictures::instance();
+    bool drawn = false;
+    const auto square = [&drawn](QPainter& p) {
+        drawn = true;
+        p.fillRect(0, 0, 4, 4, Qt::red);
+    };
+    for (const QString& build : {QStringLiteral("rakennus 1"), QStringLiteral("rakennus 2")}) {
+        pictures.setDiskCache(kuvat, build);
+        for (const qreal ratio : {1.0, 1.5, 2.0})
+            pictures.image(QStringLiteral("neliö ") + build, QSize(4, 4), ratio, square);
+    }
+    QFile loose(kuvat + QStringLiteral("/0123456789abcdef0123456789abcdef01234567.kpx")); // kept loose by an earlier version
+    ASSERT_TRUE(loose.open(QIODevice::WriteOnly));
+    loose.close();
+    QFile other(kuvat + QStringLiteral("/lue minut.txt"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+    ASSERT_EQ(keptPictures(), 7);
+
+    removeEarlierSaves(DataFolder{data.path(), {}, QDateTime::currentDateTime()});
+    EXPECT_EQ(keptPictures(), 3) << "the running build's set, of every scale";
+    EXPECT_TRUE(other.exists());
+    EXPECT_EQ(QDir(kuvat).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1) << "the other build's folder went with it";
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        drawn = false;
+        pictures.image(QStringLiteral("neliö rakennus 2"), QSize(4, 4), ratio, square);
+        EXPECT_FALSE(drawn) << "read back from the running build's set at " << ratio;
+    }
+    pictures.setDiskCache(QString(), QString());
+}
+
 // The count box hands over what was typed; the game makes 9 into 5. One Enter confirms the
 // dialog, because OK is its default button.
 TEST(NewGameDialog, nineTypedInTheCountBoxAndOneEnterGiveFivePuzzles)
