@@ -1,5 +1,4 @@
 #include "puzzles/FileSave.h"
-#include "puzzles/TextFile.h"
 
 #include <QFile>
 #include <QDirIterator>
@@ -28,15 +27,6 @@ namespace {
 const QString Marker = u".kiepura-tallennus-"_s;
 constexpr int RandomLength = 6;
 
-QString randomPart()
-{
-    static const QString letters = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"_s;
-    QString part;
-    for (int i = 0; i < RandomLength; ++i)
-        part += letters.at(QRandomGenerator::global()->bounded(int(letters.size())));
-    return part;
-}
-
 // A link is saved through: the file it points to is replaced, the link stays a link.
 QString followLinks(const QString& path)
 {
@@ -59,32 +49,34 @@ QString refusal(const QFileInfo& target)
 }
 
 #ifdef Q_OS_UNIX
+QString randomPart()
+{
+    static const QString letters = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"_s;
+    QString part;
+    for (int i = 0; i < RandomLength; ++i)
+        part += letters.at(QRandomGenerator::global()->bounded(int(letters.size())));
+    return part;
+}
+
 QString reasonOf(int error)
 {
-    switch (error) {
-    case ENOSPC:
-        return u"levy on täynnä"_s;
-    case EDQUOT:
-        return u"levytilan kiintiö on täynnä"_s;
-    case EFBIG:
-        return u"tiedosto kasvaisi suuremmaksi kuin on sallittu"_s;
-    case EACCES:
-    case EPERM:
-        return u"kirjoitusoikeus puuttuu"_s;
-    case EROFS:
-        return u"levylle ei voi kirjoittaa"_s;
-    case ENAMETOOLONG:
-        return u"nimi on liian pitkä"_s;
-    case ENOENT:
-    case ENOTDIR:
-        return u"kansiota ei ole"_s;
-    case EISDIR:
-        return u"se on kansio"_s;
-    case EIO:
-        return u"levyn kirjoitusvirhe"_s;
-    default:
-        return u"tallennus epäonnistui"_s;
-    }
+    static const std::pair<int, QString> reasons[] = {
+        {ENOSPC, u"levy on täynnä"_s},
+        {EDQUOT, u"levytilan kiintiö on täynnä"_s},
+        {EFBIG, u"tiedosto kasvaisi suuremmaksi kuin on sallittu"_s},
+        {EACCES, u"kirjoitusoikeus puuttuu"_s},
+        {EPERM, u"kirjoitusoikeus puuttuu"_s},
+        {EROFS, u"levylle ei voi kirjoittaa"_s},
+        {ENAMETOOLONG, u"nimi on liian pitkä"_s},
+        {ENOENT, u"kansiota ei ole"_s},
+        {ENOTDIR, u"kansiota ei ole"_s},
+        {EISDIR, u"se on kansio"_s},
+        {EIO, u"levyn kirjoitusvirhe"_s},
+    };
+    for (const auto& [code, reason] : reasons)
+        if (code == error)
+            return reason;
+    return u"tallennus epäonnistui"_s;
 }
 
 bool writeAll(int fd, QByteArrayView bytes)
