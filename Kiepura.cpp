@@ -74,8 +74,8 @@ int main(int argc, char* argv[])
     kp::GameWindows windows;
     windows.afterFirstPaint = [data] { kp::removeEarlierSaves(data); };
     // Shown, like every message of the game, once the main window is on the screen.
-    if (!data.notFound.isEmpty())
-        windows.game().messages().message(data.notFound);
+    if (!data.problem.isEmpty())
+        windows.game().messages().message(data.problem);
     windows.form1().show();
     if (start.smoke)
         return kp::runSmoke(windows.form1(), data.folder);

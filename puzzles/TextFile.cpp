@@ -1,10 +1,8 @@
 #include "puzzles/TextFile.h"
+#include "puzzles/FileSave.h"
 
 #include <QFile>
-#include <QDirIterator>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -41,20 +39,6 @@ QString readFailureReason(const QString& path)
     return u"lukuvirhe"_s;
 }
 #endif
-
-QString writeFailureMessage(const QString& path)
-{
-    const QFileInfo info(path);
-    const QFileInfo folder(info.absolutePath());
-    QString reason = u"tallennus epäonnistui"_s;
-    if (!folder.isDir())
-        reason = u"kansiota ei ole"_s;
-    else if (info.isDir())
-        reason = u"se on kansio"_s;
-    else if ((info.exists() && !info.isWritable()) || !folder.isWritable())
-        reason = u"kirjoitusoikeus puuttuu"_s;
-    return u"Tiedostoa \"%1\" ei voi kirjoittaa: %2."_s.arg(path, reason);
-}
 
 bool isLineBreak(QChar c)
 {
@@ -96,33 +80,6 @@ void appendLine(QByteArray& out, const QByteArray& line)
 }
 
 } // namespace
-
-bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error)
-{
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!written && error)
-        *error = writeFailureMessage(path);
-    return written;
-}
-
-int removeStaleSaves(const QString& folder, const QStringList& names, const QDateTime& before, bool subfolders)
-{
-    static const QRegularExpression temporary(u"^(.+)\\.[A-Za-z0-9]{6}$"_s);
-    int removed = 0;
-    const auto flags = subfolders ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags;
-    for (QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, flags); it.hasNext();) {
-        const QFileInfo file(it.nextFileInfo());
-        const QRegularExpressionMatch match = temporary.match(file.fileName());
-        if (!match.hasMatch() || !file.isFile() || file.lastModified() >= before)
-            continue;
-        const QString base = match.captured(1);
-        const bool ours = std::ranges::any_of(names, [&base](const QString& name) { return base.endsWith(name); });
-        if (ours && QFile::remove(file.filePath()))
-            ++removed;
-    }
-    return removed;
-}
 
 bool writeRawLines(const QString& path, const QList<QByteArray>& lines, QString* error)
 {

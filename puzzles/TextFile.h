@@ -1,6 +1,5 @@
 #pragma once
 #include <QByteArray>
-#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -23,17 +22,9 @@ bool writeTextLines(const QString& path, const QStringList& lines, QString* erro
 // Adds the record as the last line. The other lines keep their bytes; only their line ends
 // become CR LF. Refused, the file left as it was, when the file would then read as UTF-8.
 bool appendRecord(const QString& path, const QString& record, QString* error);
-// Whole-file rewrites of bytes as they are: the lines get CR LF after each, the bytes are written
-// unchanged. The file is replaced at once (QSaveFile) or left as it was.
+// Whole-file rewrite of bytes as they are: the lines get CR LF after each, the bytes are written
+// unchanged. The file is replaced at once (puzzles/FileSave.h) or left as it was.
 bool writeRawLines(const QString& path, const QList<QByteArray>& lines, QString* error);
-bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error);
-
-// A save cut short at the moment of its rename leaves its temporary file, "<name>.XXXXXX" beside
-// the file it was to replace. Removes such files of `folder` (and of its subfolders when asked):
-// regular files whose name is a name ending in one of `names` (".txt", "Kiepura 2001.ini")
-// followed by a dot and six letters or digits, last written before `before`. The number of files
-// removed.
-int removeStaleSaves(const QString& folder, const QStringList& names, const QDateTime& before, bool subfolders);
 
 // The pieces the reader and writer are made of, for tools that look at the bytes themselves.
 enum class LineEnd { CrLf, Cr, Lf, None };

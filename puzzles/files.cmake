@@ -3,6 +3,8 @@ target_sources(kiepura_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DataFiles.h
   ${CMAKE_CURRENT_LIST_DIR}/TextFile.h
   ${CMAKE_CURRENT_LIST_DIR}/TextFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FileSave.h
+  ${CMAKE_CURRENT_LIST_DIR}/FileSave.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Records.h
   ${CMAKE_CURRENT_LIST_DIR}/Records.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RecordRules.h

@@ -1,5 +1,6 @@
 #include "shell/PlayerCopy.h"
 #include "puzzles/DataFiles.h"
+#include "puzzles/FileSave.h"
 #include "puzzles/TextFile.h"
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -7,6 +8,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -118,6 +120,14 @@ bool bringIn(const QString& shipped, const QString& player, const QString& file,
     return true;
 }
 
+// The copy is not marked as made or up to date, so the next start tries again.
+QString unfinished(bool fresh, const QString& player, const QString& error)
+{
+    const QString what = fresh ? u"Pelin tiedostoja ei voitu kopioida kansioon \"%1\""_s
+                               : u"Pelin tiedostojen päivitys kansioon \"%1\" jäi kesken"_s;
+    return what.arg(player) + u": "_s + error + u" Peli yrittää uudelleen, kun se seuraavan kerran käynnistyy."_s;
+}
+
 QString count(int n, const QString& one, const QString& many)
 {
     return n == 1 ? u"1 "_s + one : u"%1 %2"_s.arg(n).arg(many);
@@ -136,12 +146,12 @@ PlayerCopy updatePlayerCopy(const QString& shipped, const QString& player)
     if (seen.ok && seen.bytes == print)
         return copy;
     const bool fresh = !seen.ok;
-    for (const QString& file : files) {
-        if (!bringIn(shipped, player, file, fresh, copy))
-            return copy;
-    }
-    if (!writeFileBytes(marker, print, &copy.error))
+    const bool whole = std::ranges::all_of(files, [&](const QString& file) { return bringIn(shipped, player, file, fresh, copy); }) &&
+                       writeFileBytes(marker, print, &copy.error);
+    if (!whole) {
+        copy.error = unfinished(fresh, player, copy.error);
         return copy;
+    }
     copy.folder = player;
     copy.made = fresh;
     return copy;
@@ -149,6 +159,8 @@ PlayerCopy updatePlayerCopy(const QString& shipped, const QString& player)
 
 QString playerCopyReport(const PlayerCopy& copy)
 {
+    if (!copy.error.isEmpty())
+        return {}; // the error tells what was not done
     if (copy.made)
         return u"Pelin tiedostot kopioitiin kansioon \"%1\"; peli käyttää niitä tästä lähtien."_s.arg(copy.folder);
     QStringList added;

@@ -1,5 +1,6 @@
 #include "shell/SettingsStore.h"
 #include "game/GameState.h"
+#include "puzzles/FileSave.h"
 #include "puzzles/TextFile.h"
 #include "shell/IniFile.h"
 #include <QDir>
@@ -187,9 +188,13 @@ public:
         for (const Key& k : keys())
             readValue(k, v);
         countDay(v, read.bytes);
+        QStringList told;
         if (!problems_.isEmpty())
-            message = u"Asetustiedostossa \"%1\" on vikaa:\n- %2\nNiiden tilalla peli käyttää alkuarvoja; muut arvot luettiin."_s.arg(
-                file_, problems_.join(u"\n- "_s));
+            told.append(u"Asetustiedostossa \"%1\" on vikaa:\n- %2\nNiiden tilalla peli käyttää alkuarvoja; muut arvot luettiin."_s.arg(
+                file_, problems_.join(u"\n- "_s)));
+        if (!dayNotSaved_.isEmpty())
+            told.append(dayNotSaved_);
+        message = told.join(u"\n\n"_s);
         return v;
     }
 
@@ -265,15 +270,21 @@ private:
         }
         ini_.set(u"Lastday"_s, format(v.lastday, Kind::Date));
         ini_.set(u"Days"_s, format(v.days, Kind::Number));
-        QString error;
-        if (ini_.bytes() != before && !writeFileBytes(file_, ini_.bytes(), &error))
-            problems_.append(u"päivän laskua ei voitu tallentaa"_s);
+        const QByteArray bytes = ini_.bytes();
+        if (bytes == before)
+            return;
+        // Nothing was replaced: every value was read, and the file keeps the day as it was.
+        if (const FileSaved saved = saveFile(file_, {QByteArrayView(bytes)}); !saved.ok)
+            dayNotSaved_ = u"Tämän päivän laskua ei voitu tallentaa tiedostoon \"%1\": %2. Tiedosto säilyi ennallaan, joten "
+                           u"päivä lasketaan uudelleen, kun peli seuraavan kerran käynnistyy. Muut asetukset luettiin."_s.arg(
+                               file_, saved.reason);
     }
 
     const QString& file_;
     const QDate& today_;
     IniFile ini_;
     QStringList problems_, missing_, unreadable_;
+    QString dayNotSaved_; // the day was counted, but the count could not be saved
     bool finalday_ = false;
 };
 
@@ -281,9 +292,6 @@ private:
 
 QStringList SettingsStore::load(GameState& s, StoredSettings& settings, const QDate& today) const
 {
-    // A save of an earlier run cut short at its rename left its temporary file.
-    const QFileInfo store(file_);
-    removeStaleSaves(store.absolutePath(), {store.fileName()}, QDateTime::currentDateTime(), false);
     Values start = valuesOf(s, settings);
     start.days = CountdownDays;
     QString message;
@@ -317,10 +325,13 @@ bool SettingsStore::save(const GameState& s, const StoredSettings& settings, QSt
     }
     if (read.ok && ini.bytes() == read.bytes)
         return true;
-    if (read.ok && writeFileBytes(file_, ini.bytes(), nullptr))
+    const QByteArray bytes = ini.bytes();
+    const FileSaved saved = read.ok ? saveFile(file_, {QByteArrayView(bytes)}) : FileSaved{false, read.reason};
+    if (saved.ok)
         return true;
     if (error)
-        *error = u"Asetuksia ja ranking listaa ei voitu tallentaa tiedostoon \"%1\"."_s.arg(file_);
+        *error = u"Asetuksia ja ranking listaa ei voitu tallentaa tiedostoon \"%1\": %2. Tiedosto säilyi ennallaan."_s.arg(
+            file_, saved.reason);
     return false;
 }
 

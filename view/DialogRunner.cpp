@@ -33,6 +33,21 @@ void DialogRunner::open(QDialog& dialog, std::function<void(int)> done)
 {
     if (closing_)
         return;
+    show(dialog, [this, done = std::move(done)](int result) {
+        if (!closing_ && done)
+            done(result);
+    });
+}
+
+void DialogRunner::lastWords(const QString& title, const QString& text, std::function<void()> then)
+{
+    QMessageBox* box = messageBox(title, text, false);
+    box->setIcon(QMessageBox::Warning);
+    show(*box, [then = std::move(then)](int) { then(); });
+}
+
+void DialogRunner::show(QDialog& dialog, std::function<void(int)> done)
+{
     dialog.setWindowModality(Qt::NonModal);
     if (running_.isEmpty())
         qApp->installEventFilter(this);
@@ -42,8 +57,7 @@ void DialogRunner::open(QDialog& dialog, std::function<void(int)> done)
         // Once: a dialog that is shown again later reports again through its own call.
         disconnect(d, &QDialog::finished, this, nullptr);
         finished(d);
-        if (!closing_ && done)
-            done(result);
+        done(result);
     });
     dialog.show();
     dialog.raise();

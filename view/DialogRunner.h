@@ -5,6 +5,7 @@
 
 class QDialog;
 class QMessageBox;
+class QString;
 class QWidget;
 
 namespace kp {
@@ -27,6 +28,11 @@ public:
     // deleted once it has closed.
     QMessageBox* messageBox(const QString& title, const QString& text, bool question);
 
+    // The program is closing, but the player must first read `text` (a save that failed): an
+    // information box above every other window of the game, which ignore input meanwhile;
+    // `then` runs once it is answered.
+    void lastWords(const QString& title, const QString& text, std::function<void()> then);
+
     bool closing() const { return closing_; }
     bool anyOpen() const { return !running_.isEmpty(); }
     QDialog* top() const { return running_.isEmpty() ? nullptr : running_.back(); }
@@ -37,6 +43,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void show(QDialog& dialog, std::function<void(int)> done);
     void finished(QDialog* dialog);
 
     QWidget* main_;

@@ -1,13 +1,14 @@
 #include "view/Pictures.h"
+#include "puzzles/FileSave.h"
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QStandardPaths>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QFile>
 #include <QImage>
-#include <QSaveFile>
 #include <cstring>
 #include <QPainter>
 #include <QRegion>
@@ -55,14 +56,9 @@ QImage readKept(const QString& file, QSize pixels)
 // A picture that cannot be kept is simply drawn again next time.
 void keep(const QString& file, const QImage& image)
 {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return;
     const qint32 size[2] = {image.width(), image.height()};
-    out.write(Magic, sizeof(Magic));
-    out.write(reinterpret_cast<const char*>(size), sizeof(size));
-    out.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
-    out.commit();
+    saveFile(file, {QByteArrayView(Magic, sizeof(Magic)), QByteArrayView(reinterpret_cast<const char*>(size), sizeof(size)),
+                    QByteArrayView(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes())});
 }
 } // namespace
 
@@ -78,10 +74,18 @@ QImage Pictures::render(QSize logical, qreal dpr, const std::function<void(QPain
     return image;
 }
 
+namespace {
+// A build's set is its own folder, named after its version.
+QString setFolder(const QString& root, const QString& version)
+{
+    return root + u'/' + QString::fromLatin1(QCryptographicHash::hash(version.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+}
+} // namespace
+
 void Pictures::setDiskCache(const QString& folder, const QString& version)
 {
-    folder_ = folder;
-    version_ = version;
+    root_ = folder;
+    folder_ = folder.isEmpty() ? QString() : setFolder(folder, version);
     if (!folder_.isEmpty())
         QDir().mkpath(folder_);
 }
@@ -93,9 +97,29 @@ void Pictures::useCacheOfThisProgram()
                  QStringLiteral("%1:%2").arg(program.size()).arg(program.lastModified().toMSecsSinceEpoch()));
 }
 
+// Only the game's own pictures (".kpx") are removed, wherever they lie in the folder: the sets
+// of other builds, and those kept loose in it by earlier versions of the game.
+int Pictures::removeOtherSets() const
+{
+    if (root_.isEmpty())
+        return 0;
+    const QString own = QFileInfo(folder_).absoluteFilePath();
+    int removed = 0;
+    for (QDirIterator it(root_, {QStringLiteral("*.kpx")}, QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QFileInfo file(it.nextFileInfo());
+        if (file.absolutePath() != own && QFile::remove(file.absoluteFilePath()))
+            ++removed;
+    }
+    for (const QFileInfo& set : QDir(root_).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+        if (set.absoluteFilePath() != own)
+            QDir(root_).rmdir(set.fileName()); // only once empty
+    return removed;
+}
+
 QString Pictures::diskName(const QString& id) const
 {
-    const QByteArray hash = QCryptographicHash::hash((version_ + u'|' + id).toUtf8(), QCryptographicHash::Sha1).toHex();
+    const QByteArray hash = QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Sha1).toHex();
     return folder_ + u'/' + QString::fromLatin1(hash) + QStringLiteral(".kpx");
 }
 

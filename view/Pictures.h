@@ -27,10 +27,14 @@ public:
 
     // Pictures rendered in an earlier run are kept as files of raw pixels in `folder` and read back instead
     // of being drawn again; `version` names the program build that drew them (an empty folder
-    // keeps them in memory only).
+    // keeps them in memory only). Each build keeps its set, of every scale it drew, in a folder
+    // of its own there, named after its version.
     void setDiskCache(const QString& folder, const QString& version);
     // The user's cache folder, with this program's own build as the version.
     void useCacheOfThisProgram();
+    // Removes the kept pictures this build cannot use: those of other builds (a build reads only
+    // its own set), and the folders they leave empty. The number of pictures removed.
+    int removeOtherSets() const;
 
 private:
     static QString id(const QString& key, QSize logical, qreal dpr);
@@ -39,8 +43,8 @@ private:
     QString diskName(const QString& id) const;
     QHash<QString, QPixmap> cache_;
     QHash<QString, QString> svgKeys_;
-    QString folder_;
-    QString version_;
+    QString root_;   // the folder of every build's kept pictures
+    QString folder_; // this build's own set in it
 };
 
 // Draws `picture` at `at`, inside `region` only, clipped to one rectangle of the region at a time

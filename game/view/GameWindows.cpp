@@ -6,6 +6,7 @@
 #include "view/DialogRunner.h"
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <cstdio>
 #include <utility>
@@ -23,7 +24,7 @@ GameWindows::GameWindows(std::function<quint64()> seeds)
     form1_ = std::make_unique<TForm1>(game_);
     rules_ = std::make_unique<RulesViewer>(form1_.get());
     form1_->onAbout = [this] { dialogs(); form5_->show(); };
-    form1_->onClose = [this] { closing(); };
+    form1_->onClose = [this] { return closing(); };
     form1_->afterSync = [this] {
         if (game_.form2().visible || game_.form4().visible())
             dialogs();
@@ -124,14 +125,22 @@ void GameWindows::answered(int id, bool yes)
     form1_->sync();
 }
 
-// The main window is closing: the game has closed its requests and saved. A save that failed
-// is told on the terminal: the program ends at once, and a box that waited for an answer here
-// would hold up a logout.
-void GameWindows::closing()
+// The main window is closing: the game has closed its requests and saved. A save that failed is
+// told in a box above the window, which goes once the box is answered (or the window is closed
+// again); it is written to the terminal as well. While the desktop session ends (a logout) the
+// terminal alone is told: a box waiting for an answer would hold up the logout.
+bool GameWindows::closing()
 {
     open_.clear();
-    for (const Request& r : game_.requests().all())
+    QStringList told;
+    for (const Request& r : game_.requests().all()) {
+        told.append(r.text);
         std::fprintf(stderr, "%s\n", r.text.toLocal8Bit().constData());
+    }
+    if (told.isEmpty() || !form1_->isVisible() || qApp->isSavingSession())
+        return true;
+    form1_->dialogRunner().lastWords(Title, told.join(QStringLiteral("\n\n")), [this] { form1_->close(); });
+    return false;
 }
 
 // The settings and the ranking live in the user's configuration folder.

@@ -45,7 +45,7 @@ private:
     void openRequests();
     void openRequest(const Request& r);
     void answered(int id, bool yes);
-    void closing();
+    bool closing();
 
     bool ready_ = false;   // the main window has been painted: dialogs may open
     bool opening_ = false; // a dialog is being opened

@@ -402,15 +402,20 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 // Closing the main window ends the program at any moment, whatever is running: its timers
 // stop, open dialogs close unanswered and no dialog opens any more, and the game saves what it
-// holds at this moment.
+// holds at this moment. A save that failed keeps the window until the player has been told
+// (onClose); the close after that ends the program.
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    for (QTimer& t : timers_)
-        t.stop();
-    runner_->closeAll();
-    game_.FormClose();
-    if (onClose)
-        onClose();
+    if (!std::exchange(closed_, true)) {
+        for (QTimer& t : timers_)
+            t.stop();
+        runner_->closeAll();
+        game_.FormClose();
+        if (onClose && !onClose()) {
+            event->ignore();
+            return;
+        }
+    }
     event->accept();
     QCoreApplication::quit();
 }

@@ -43,8 +43,9 @@ public:
     DialogRunner& dialogRunner() { return *runner_; }
 
     std::function<void()> onAbout;
-    // Runs while the window closes, once the game has saved.
-    std::function<void()> onClose;
+    // Runs while the window closes, once the game has saved; false keeps the window until the
+    // host closes it again (after telling the player something), and that second close ends it.
+    std::function<bool()> onClose;
     // A driver of the game's timers other than the window's own (a tool that runs the windows
     // on a clock of its own): it learns of every switch of a timer and fires them with `fire`.
     std::function<void(TimerId)> timerDriver;
@@ -82,6 +83,7 @@ private:
     QLabel* think_ = nullptr;
     QLabel* notice_ = nullptr;
     bool quitting_ = false;
+    bool closed_ = false; // the game has been closed and has saved
     QLabel* Label42_ = nullptr;
     GaugeView* Gau_ = nullptr;
     QFrame* Panel3_ = nullptr;

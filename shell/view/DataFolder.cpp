@@ -1,9 +1,12 @@
 #include "shell/view/DataFolder.h"
-#include "puzzles/TextFile.h"
+#include "puzzles/FileSave.h"
+#include "shell/ComfortSettings.h"
 #include "shell/DataSearch.h"
 #include "shell/PlayerCopy.h"
+#include "view/Pictures.h"
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <cstdio>
 
@@ -34,29 +37,30 @@ DataFolder enterDataFolder(const QString& option)
     const DataFound found = findDataFolder(places);
     if (found.folder.isEmpty()) {
         tell(dataNotFoundMessage(found.tried));
-        return DataFolder{{}, dataNotFoundMessage(found.tried), {}};
+        return DataFolder{{}, dataNotFoundMessage(found.tried), QDateTime::currentDateTime()};
     }
-    QString folder = found.folder;
+    QString folder = found.folder, problem;
     if (found.source == DataSource::Installed) {
         const PlayerCopy copy =
             updatePlayerCopy(folder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
         tell(copy.error);
         tell(playerCopyReport(copy));
         folder = copy.folder;
+        problem = copy.error;
     }
     QDir::setCurrent(folder);
-    return DataFolder{folder, {}, QDateTime::currentDateTime()};
+    return DataFolder{folder, problem, QDateTime::currentDateTime()};
 }
 
 void removeEarlierSaves(const DataFolder& data)
 {
-    if (data.folder.isEmpty())
-        return;
-    removeStaleSaves(data.folder, {u".txt"_s, u".wav"_s, u".svg"_s, u".html"_s, u".css"_s, u".kopioitu"_s}, data.entered,
-                     true);
+    if (!data.folder.isEmpty())
+        removeStaleSaves(data.folder, data.entered, true);
+    removeStaleSaves(QFileInfo(settingsFilePath()).absolutePath(), data.entered, false);
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (!cache.isEmpty())
-        removeStaleSaves(cache, {u".txt"_s, u".kpx"_s}, data.entered, true);
+        removeStaleSaves(cache, data.entered, true);
+    Pictures::instance().removeOtherSets();
 }
 
 } // namespace kp

@@ -6,7 +6,8 @@ namespace kp {
 
 struct DataFolder {
     QString folder;   // the folder now current, empty when none was found
-    QString notFound; // the Finnish message naming the folders tried, when none was found
+    QString problem;  // Finnish, for a message box: the folders tried when none was found, or the
+                      // file of the player's copy that could not be written
     QDateTime entered; // when the game entered it: a save begun earlier was an earlier run's
 };
 
@@ -16,11 +17,13 @@ struct DataFolder {
 // of it (shell/PlayerCopy.h), made at the first start and brought up to date by later installs.
 DataFolder enterDataFolder(const QString& option = {});
 
-// Removes the temporary files that saves of an earlier run, cut short at their rename, left in the
-// folders the game writes: the data folder (the editor's puzzle files, the player's copy) and the
-// cache (pictures, the rules' copy). The game's own names only, and only files older than the
-// moment the folder was entered, so none of this run's saves; the game does it after its first
-// paint, which none of these files concern.
+// Removes what earlier runs left that this one cannot use: the temporary files of the game's own
+// saves cut short (by a crash or a power cut), in the folders the game writes (the data folder
+// with the editor's puzzle files and the player's copy, the settings' folder, the cache of
+// pictures and of the rules' copy), and the kept pictures of other builds of the game. Only
+// files the game made: a temporary file carries the game's own mark in its name and is older
+// than the moment the folder was entered (none of this run's saves); a player's file that merely
+// looks like one stays. The game does it after its first paint, which none of these files concern.
 void removeEarlierSaves(const DataFolder& data);
 
 } // namespace kp

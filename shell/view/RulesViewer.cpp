@@ -1,5 +1,6 @@
 #include "shell/view/RulesViewer.h"
 #include "game/Colours.h"
+#include "puzzles/FileSave.h"
 #include "puzzles/TextFile.h"
 #include "shell/WindowScale.h"
 #include "view/Placement.h"
@@ -11,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QtMath>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -27,10 +27,9 @@ QString utf8Copy(const QString& file, const QString& text)
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return {};
-    QSaveFile copy(QDir(folder).filePath(QFileInfo(file).fileName()));
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(text.toUtf8()) < 0 || !copy.commit())
-        return {};
-    return copy.fileName();
+    const QString copy = QDir(folder).filePath(QFileInfo(file).fileName());
+    const QByteArray bytes = text.toUtf8();
+    return saveFile(copy, {QByteArrayView(bytes)}).ok ? copy : QString();
 }
 
 // The window's size, no larger than the screen's free area leaves room for with the window

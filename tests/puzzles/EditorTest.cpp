@@ -2,6 +2,8 @@
 #include "puzzles/TextFile.h"
 #include "stage/RevealWalk.h"
 #include "support/FakeHost.h"
+#include "support/FileSizeLimit.h"
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -320,6 +322,33 @@ TEST(Editor, aFileThatCannotBeReadOrWrittenLeavesTheDialogOpenAndTheFileWhole)
             << f.host.messages[0].toStdString();
         EXPECT_TRUE(f.host.messages[0].endsWith(u"Tehtävää ei tallennettu."_s));
         EXPECT_EQ(bytesOf(Animals), before);
+    }
+}
+
+// A full disk fails the save inside the file system, after every byte was handed over: the file
+// keeps all its puzzles, the dialog stays open with what was typed, and instead of the words of
+// success the message names the file that was not saved.
+TEST(Editor, aSaveTheDiskCannotHoldLeavesTheFileWholeAndNamesIt)
+{
+    for (const rlim_t limit : {rlim_t(0), rlim_t(40)}) {
+        for (const bool bonus : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "limit " << limit << (bonus ? ", bonus" : ", regular"));
+            EditorFixture f;
+            if (bonus)
+                f.bonus({u""_s, u"LUMIUKKO"_s}, u"LUMIUKKO"_s, u"TALVEN ILOT"_s, {9, 10, 4});
+            else
+                f.regular({u""_s, u"KOIRA"_s}, u"KOIRA"_s);
+            {
+                const FileSizeLimit full(limit);
+                f.editor().BitBtn1Click();
+            }
+            const QString file = bonus ? Bonus : Animals;
+            EXPECT_EQ(f.refused(), u"Tiedostoa \"%1\" ei voi kirjoittaa: tiedosto kasvaisi suuremmaksi kuin on sallittu. "
+                                   u"Tiedosto säilyi ennallaan. Tehtävää ei tallennettu."_s.arg(file));
+            EXPECT_TRUE(f.host.questions.isEmpty());
+            EXPECT_EQ(f.editor().Edit(5), bonus ? u"LUMIUKKO"_s : u"KOIRA"_s);
+            EXPECT_EQ(QDir(u"Tehtavat"_s).entryList(QDir::Files), QStringList({u"bonus.txt"_s, u"Eläimet.txt"_s}));
+        }
     }
 }
 

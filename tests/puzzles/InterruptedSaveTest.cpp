@@ -1,4 +1,6 @@
+#include "puzzles/FileSave.h"
 #include "puzzles/TextFile.h"
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -60,11 +62,12 @@ bool saveInProgress(qint64 pid, const QString& folder)
 
 // The child saves one record after another into a large file and is killed while a save is
 // being written. The file then holds the old lines and the finished saves, and perhaps the one
-// that was being written, whole: never less, never a mix.
+// that was being written, whole: never less, never a mix. What the cut save left beside it is
+// removed as the game's own.
 TEST(InterruptedSave, aKilledSaveLeavesTheFileAsItWasOrWithTheNewLine)
 {
     const QByteArray original = largeFile();
-    int cutInTheMiddle = 0;
+    int cutInTheMiddle = 0, leftovers = 0;
     // Three kills at least, and more until one has come while a save was being written.
     for (int attempt = 0; attempt < 3 || (cutInTheMiddle == 0 && attempt < 30); ++attempt) {
         QTemporaryDir folder;
@@ -94,6 +97,12 @@ TEST(InterruptedSave, aKilledSaveLeavesTheFileAsItWasOrWithTheNewLine)
         const QByteArray now = bytesOf(file);
         EXPECT_TRUE(now == original + appended(finished) || now == original + appended(finished + 1))
             << "file of " << now.size() << " bytes after " << finished << " finished saves";
+        // What the save cut short left is known for the game's own at the next start.
+        const int left = int(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size()) - 1;
+        leftovers += left;
+        EXPECT_EQ(kp::removeStaleSaves(folder.path(), QDateTime::currentDateTime().addSecs(1), false), left);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Aihe.txt"_s});
     }
     EXPECT_GT(cutInTheMiddle, 0) << "no save was caught while it was being written";
+    EXPECT_GT(leftovers, 0) << "no save cut short left its temporary file";
 }

@@ -1,9 +1,14 @@
 #include "puzzles/TextFile.h"
+#include "puzzles/FileSave.h"
+#include "support/FileSizeLimit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -171,10 +176,53 @@ TEST_F(TextFileTest, appendRefusesARecordOnlyWhenTheWholeFileWouldThenReadAsUtf8
     }
 }
 
+// A full disk fails a save only when its bytes reach the disk, which may be long after they were
+// handed over: at the first byte, in the middle, or past the first block of a large file. Each
+// save then leaves the file with every byte it had, no temporary file beside it, and a message
+// that names the file and why.
+TEST_F(TextFileTest, aSaveTheDiskCannotHoldLeavesTheFileWholeAndSaysWhichFileAndWhy)
+{
+    QByteArray seventy;
+    for (int i = 0; i < 70; ++i)
+        seventy += "____________SANANLASKU_" + QByteArray::number(i) + "______________________________SANA\r\n";
+    QByteArray large;
+    while (large.size() < 40000)
+        large += seventy;
+    const std::function<bool(const QString&, QString*)> saves[] = {
+        [](const QString& file, QString* error) { return kp::appendRecord(file, u"UUSI_TEHTÄVÄ"_s, error); },
+        [](const QString& file, QString* error) { return kp::writeTextLines(file, QStringList(1000, u"RIVI_ÄÄ"_s), error); },
+        [&large](const QString& file, QString* error) { return kp::writeRawLines(file, {large, large}, error); },
+        [&large](const QString& file, QString* error) { return kp::writeFileBytes(file, large + large, error); },
+    };
+    for (const rlim_t limit : {rlim_t(0), rlim_t(1), rlim_t(4096), rlim_t(20000)}) {
+        for (std::size_t k = 0; k < std::size(saves); ++k) {
+            SCOPED_TRACE(::testing::Message() << "limit " << limit << ", save " << k);
+            const QByteArray before = k < 2 ? seventy : large;
+            const QString file = fileWith(before, u"Sananlaskut.txt"_s);
+            QString error;
+            bool saved = true;
+            {
+                const kp::test::FileSizeLimit full(limit);
+                saved = saves[k](file, &error);
+            }
+            if (limit >= 20000 && k < 2) { // small enough for the disk
+                EXPECT_TRUE(saved) << error.toStdString();
+                continue;
+            }
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(bytesOf(file), before);
+            EXPECT_EQ(error, u"Tiedostoa \"%1\" ei voi kirjoittaa: tiedosto kasvaisi suuremmaksi kuin on sallittu. "
+                             u"Tiedosto säilyi ennallaan."_s.arg(file));
+            EXPECT_EQ(QDir(path(QString())).entryList(QDir::Files), QStringList{u"Sananlaskut.txt"_s});
+        }
+    }
+}
+
 } // namespace
 
-// Only the game's own temporary names, only files older than the run, subfolders when asked.
-TEST_F(TextFileTest, staleTemporaryFilesOfCutShortSavesAreRemovedAndNothingElse)
+// Only the game's own temporary files, only those older than the run, subfolders when asked. A
+// player's file that merely ends in a dot and six letters or digits is never one of them.
+TEST_F(TextFileTest, onlyTheGamesOwnTemporaryFilesOfCutShortSavesAreRemoved)
 {
     const QDateTime start = QDateTime::currentDateTime();
     const auto make = [this, &start](const QString& name, int secondsBefore) {
@@ -190,23 +238,30 @@ TEST_F(TextFileTest, staleTemporaryFilesOfCutShortSavesAreRemovedAndNothingElse)
         int secondsBefore;
         bool removed;
     } cases[] = {
-        {"Iso.txt.AbCd3F", 3600, true},
-        {"Tehtavat/Eläimet.txt.QwErTy", 60, true},
-        {"Iso.txt.NewOne", -5, false},      // written during this run
+        {"Iso.txt.kiepura-tallennus-AbCd3F", 3600, true},
+        {"Tehtavat/Eläimet.txt.kiepura-tallennus-QwErTy", 60, true},
+        {"Kiepura 2001.ini.kiepura-tallennus-x1Y2z3", 60, true},
+        {"Iso.txt.kiepura-tallennus-NewOne", -5, false}, // written during this run
         {"Iso.txt", 3600, false},
-        {"Iso.txt.AbCdE", 3600, false},     // not six characters
-        {"Iso.txt.AbC-Ef", 3600, false},
-        {"muistio.doc.AbCdEf", 3600, false}, // not a name the game writes
-        {"Iso.txt.AbCdEf.bak", 3600, false},
+        {"Iso.txt.kiepura-tallennus-AbCdE", 3600, false}, // not six characters
+        {"Iso.txt.kiepura-tallennus-AbCdEf.bak", 3600, false},
+        // A player's own files that merely look like a save's temporary file.
+        {"Iso.txt.AbCd3F", 3600, false},
+        {"Tehtavat/Kaupunki.txt.backup", 3600, false},
+        {"Aiheet.txt.vanha1", 3600, false},
+        {"Tehtavat/Eläimet.txt.241218", 3600, false},
+        {"Tehtavat/omat.txt.v2copy", 3600, false},
+        {"sivut/index.html.backup", 3600, false},
+        {"Kiepura 2001.ini.backup", 3600, false},
     };
     for (const auto& c : cases)
         make(QString::fromUtf8(c.name), c.secondsBefore);
-    QDir().mkpath(path(u"kansio.txt.AbCdEf"_s));
-    EXPECT_EQ(kp::removeStaleSaves(path(QString()), {u".txt"_s}, start, true), 2);
+    QDir().mkpath(path(u"kansio.txt.kiepura-tallennus-AbCdEf"_s));
+    EXPECT_EQ(kp::removeStaleSaves(path(QString()), start, true), 3);
     for (const auto& c : cases)
         EXPECT_EQ(QFileInfo::exists(path(QString::fromUtf8(c.name))), !c.removed) << c.name;
-    EXPECT_TRUE(QFileInfo(path(u"kansio.txt.AbCdEf"_s)).isDir());
+    EXPECT_TRUE(QFileInfo(path(u"kansio.txt.kiepura-tallennus-AbCdEf"_s)).isDir());
 
-    make(u"Tehtavat/Luonto.txt.ZzZzZz"_s, 60);
-    EXPECT_EQ(kp::removeStaleSaves(path(QString()), {u".txt"_s}, start, false), 0) << "subfolders only when asked";
+    make(u"Tehtavat/Luonto.txt.kiepura-tallennus-ZzZzZz"_s, 60);
+    EXPECT_EQ(kp::removeStaleSaves(path(QString()), start, false), 0) << "subfolders only when asked";
 }

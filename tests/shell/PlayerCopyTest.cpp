@@ -1,5 +1,6 @@
 #include "puzzles/TextFile.h"
 #include "shell/PlayerCopy.h"
+#include "support/FileSizeLimit.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -104,6 +105,46 @@ TEST(PlayerCopy, whenNoCopyCanBeMadeTheInstalledFolderIsPlayedFromAndThePlaceNam
     const kp::PlayerCopy copy = f.update();
     EXPECT_EQ(copy.folder, f.path(u"asennettu"_s));
     EXPECT_TRUE(copy.error.contains(f.path(u"oma"_s))) << copy.error.toStdString();
+}
+
+// A full disk while the copy is made or brought up to date: no file of the player's is cut, the
+// copy is not marked as made or up to date (the next start finishes it), nothing is reported as
+// done, and the error names the file and says what was left undone.
+TEST(PlayerCopy, aFullDiskCutsNoFileOfThePlayersAndTheNextStartFinishesTheUpdate)
+{
+    Folders f;
+    kp::PlayerCopy first;
+    {
+        const kp::test::FileSizeLimit full(4);
+        first = f.update();
+    }
+    EXPECT_FALSE(first.made);
+    EXPECT_EQ(first.folder, f.path(u"asennettu"_s)) << "no half copy is played from";
+    EXPECT_TRUE(first.error.startsWith(u"Pelin tiedostoja ei voitu kopioida kansioon \"%1\": Tiedostoa"_s.arg(f.path(u"oma"_s))))
+        << first.error.toStdString();
+    EXPECT_EQ(kp::playerCopyReport(first), QString());
+    ASSERT_TRUE(f.update().made) << "made once there is room";
+
+    f.add(u"oma/Tehtavat/Luonto.txt"_s, "PELAAJAN_OMA\r\n");
+    f.add(u"asennettu/Tehtavat/Luonto.txt"_s, "UUSI_TEHTAVA\r\n");
+    const QByteArray own = f.read(u"oma/Tehtavat/Luonto.txt"_s);
+    kp::PlayerCopy update;
+    {
+        const kp::test::FileSizeLimit full(10);
+        update = f.update();
+    }
+    EXPECT_EQ(f.read(u"oma/Tehtavat/Luonto.txt"_s), own);
+    EXPECT_EQ(update.folder, f.path(u"oma"_s));
+    EXPECT_EQ(update.error, u"Pelin tiedostojen päivitys kansioon \"%1\" jäi kesken: Tiedostoa \"%2\" ei voi kirjoittaa: tiedosto "
+                            u"kasvaisi suuremmaksi kuin on sallittu. Tiedosto säilyi ennallaan. Peli yrittää uudelleen, kun se "
+                            u"seuraavan kerran käynnistyy."_s.arg(f.path(u"oma"_s), f.path(u"oma/Tehtavat/Luonto.txt"_s)));
+    EXPECT_EQ(kp::playerCopyReport(update), QString());
+    EXPECT_EQ(QDir(f.path(u"oma/Tehtavat"_s)).entryList(QDir::Files), QStringList({u"bonus.txt"_s, u"Luonto.txt"_s}));
+
+    const kp::PlayerCopy later = f.update();
+    EXPECT_TRUE(later.error.isEmpty()) << later.error.toStdString();
+    EXPECT_EQ(later.puzzlesAdded, 1);
+    EXPECT_EQ(f.read(u"oma/Tehtavat/Luonto.txt"_s), own + "UUSI_TEHTAVA\r\n");
 }
 
 } // namespace

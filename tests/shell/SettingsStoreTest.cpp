@@ -2,6 +2,7 @@
 #include "host/GameRig.h"
 #include "shell/IniFile.h"
 #include "shell/SettingsStore.h"
+#include "support/FileSizeLimit.h"
 #include "support/Fixtures.h"
 #include "support/Play.h"
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace kp;
 using namespace kp::test;
@@ -247,6 +249,64 @@ TEST(SettingsStore, aStoreThatCannotBeWrittenIsToldAndStaysWhole)
     EXPECT_EQ(f.readAll(), Whole);
 }
 
+// A full disk at every save of the store: the new store of a first run, the day counted at a
+// start, the ranking and the settings at close. The store keeps every byte it had (a first run
+// leaves no store cut short), nothing is left beside it, and each time the player is told which
+// file was not saved.
+TEST(SettingsStore, aFullDiskLeavesTheStoreWholeAndIsToldAtEverySave)
+{
+    const QString tooLarge = QStringLiteral("tiedosto kasvaisi suuremmaksi kuin on sallittu");
+    const auto onlyTheStore = [](const Folder& store) {
+        return QDir(QFileInfo(store.file).path()).entryList(QDir::Files | QDir::Hidden) == QStringList{QFileInfo(store.file).fileName()};
+    };
+    {
+        Folder firstRun;
+        QDir().mkpath(QFileInfo(firstRun.file).path());
+        std::unique_ptr<FakeHost> host;
+        {
+            const FileSizeLimit full(10);
+            host = std::make_unique<FakeHost>(1, firstRun.file);
+        }
+        EXPECT_TRUE(QDir(QFileInfo(firstRun.file).path()).isEmpty()) << "no store, cut short or whole";
+        ASSERT_EQ(host->messages.size(), 1);
+        EXPECT_EQ(host->messages[0], QStringLiteral("Tiedostoa \"%1\" ei voi kirjoittaa: %2. Peli alkaa alkuasetuksin eikä voi "
+                                                    "tallentaa asetuksia eikä ranking listaa.").arg(firstRun.file, tooLarge));
+    }
+    {
+        Folder newDay;
+        newDay.write(Whole);
+        std::unique_ptr<FakeHost> host;
+        {
+            const FileSizeLimit full(10);
+            host = std::make_unique<FakeHost>(1, newDay.file);
+        }
+        EXPECT_EQ(newDay.bytes(), Whole);
+        EXPECT_TRUE(onlyTheStore(newDay));
+        ASSERT_EQ(host->messages.size(), 1);
+        EXPECT_EQ(host->messages[0], QStringLiteral("Tämän päivän laskua ei voitu tallentaa tiedostoon \"%1\": %2. Tiedosto säilyi "
+                                                    "ennallaan, joten päivä lasketaan uudelleen, kun peli seuraavan kerran "
+                                                    "käynnistyy. Muut asetukset luettiin.").arg(newDay.file, tooLarge));
+        EXPECT_EQ(host->game().state().daysleft, 4) << "counted for this run";
+    }
+    {
+        Folder atClose;
+        atClose.write(Whole);
+        FakeHost host(1, atClose.file); // counts the day
+        const QByteArray before = atClose.bytes();
+        ASSERT_NE(before, Whole);
+        host.messages.clear();
+        GameRig(host.game()).state().rankpoints[3] = 900;
+        {
+            const FileSizeLimit full(10);
+            host.game().FormClose();
+        }
+        EXPECT_EQ(atClose.bytes(), before);
+        EXPECT_TRUE(onlyTheStore(atClose));
+        EXPECT_EQ(host.messages, QStringList{QStringLiteral("Asetuksia ja ranking listaa ei voitu tallentaa tiedostoon \"%1\": %2. "
+                                                            "Tiedosto säilyi ennallaan.").arg(atClose.file, tooLarge)});
+    }
+}
+
 // Names go into the file as QSettings writes and reads them, so older stores and other readers agree.
 TEST(SettingsStore, rankingNamesReadBackAsTheyWereAndAsQSettingsReadsThem)
 {
@@ -269,25 +329,6 @@ TEST(SettingsStore, rankingNamesReadBackAsTheyWereAndAsQSettingsReadsThem)
         QSettings(older.file, QSettings::IniFormat).setValue(QStringLiteral("RN1"), name);
         EXPECT_EQ(load(older.file).s.rankname[1], name);
     }
-}
-
-// A save of the store cut short at its rename left "Kiepura 2001.ini.XXXXXX": the next start removes it.
-TEST(SettingsStore, theStartRemovesTheStoresStaleTemporaryFile)
-{
-    Folder store;
-    store.write(Whole);
-    const QString stale = store.file + QStringLiteral(".aBcDeF"), lock = store.file + QStringLiteral(".lock");
-    for (const QString& name : {stale, lock}) {
-        QFile f(name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(Whole);
-        f.flush();
-        f.setFileTime(QDateTime::currentDateTime().addSecs(-600), QFileDevice::FileModificationTime);
-    }
-    FakeHost host(1, store.file);
-    EXPECT_FALSE(QFileInfo::exists(stale));
-    EXPECT_TRUE(QFileInfo::exists(lock)) << "not a name of the game's own saves";
-    EXPECT_TRUE(host.messages.isEmpty());
 }
 
 // The lines of an INI file: a value is replaced where it stands, under its own spelling; every

@@ -4,8 +4,10 @@
 #include "puzzles/TextFile.h"
 #include "shell/ComfortSettings.h"
 #include "shell/WindowScale.h"
+#include "shell/view/DataFolder.h"
 #include "shell/view/GameIcon.h"
 #include "stage/Wheel.h"
+#include "support/FileSizeLimit.h"
 #include "support/Fixtures.h"
 #include "support/InDataFolder.h"
 #include "view/DialogRunner.h"
@@ -17,7 +19,10 @@
 #include <QSet>
 #include <QThreadPool>
 #include <QTimer>
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
+#include <QProcess>
 #include <QFile>
 #include <QFileInfo>
 #include <QWindow>
@@ -399,6 +404,124 @@ TEST(Start, whatWaitsForTheFirstPaintRunsOnceAfterIt)
     EXPECT_TRUE(dialogsMade) << "the dialogs come first";
 }
 
+namespace {
+// Writes `bytes` to `file` (its folder made), dated an hour back: a file of an earlier run.
+void writeEarlier(const QString& file, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(file).path());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.flush();
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+}
+
+// A save of `file` cut short for real: a process saving it is killed by the system as the save
+// passes `limit` bytes. What it left beside the file, dated an hour back.
+QStringList cutShortSave(const QString& file, int limit)
+{
+    const QStringList before = QDir(QFileInfo(file).path()).entryList(QDir::Files | QDir::Hidden);
+    QProcess child;
+    child.start(QStringLiteral(KIEPURA_SAVE_CHILD), {file, QString::number(limit)});
+    EXPECT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << "killed in the middle of its save";
+    QStringList left;
+    for (const QString& name : QDir(QFileInfo(file).path()).entryList(QDir::Files | QDir::Hidden))
+        if (!before.contains(name)) {
+            left.append(QFileInfo(file).dir().filePath(name));
+            QFile f(left.back());
+            EXPECT_TRUE(f.open(QIODevice::Append));
+            EXPECT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+    return left;
+}
+} // namespace
+
+// The start removes, after its first paint, only what the game knows it made: the temporary
+// file of one of its own saves cut short (here a real one, in the data folder and beside the
+// settings). A player's file that merely looks like one stays, in any folder, however old.
+TEST(Start, theCleanupAfterTheFirstPaintRemovesOnlyLeftoversOfTheGamesOwnSaves)
+{
+    const QTemporaryDir data;
+    const QString settings = settingsFilePath();
+    const QDir folder(data.path()), settingsFolder(QFileInfo(settings).path());
+    const QStringList lookAlikes = {folder.filePath(QStringLiteral("Tehtavat/Kaupunki.txt.backup")),
+                                    folder.filePath(QStringLiteral("Aiheet.txt.vanha1")),
+                                    folder.filePath(QStringLiteral("Tehtavat/Eläimet.txt.241218")),
+                                    folder.filePath(QStringLiteral("Tehtavat/omat.txt.v2copy")),
+                                    folder.filePath(QStringLiteral("sivut/index.html.backup")),
+                                    settingsFolder.filePath(QStringLiteral("Kiepura 2001.ini.backup"))};
+    for (const QString& file : lookAlikes)
+        writeEarlier(file, "pelaajan oma tiedosto\r\n");
+    const QString puzzles = folder.filePath(QStringLiteral("Tehtavat/Eläimet.txt"));
+    writeEarlier(puzzles, QByteArray(3000, 'A') + "\r\n");
+    QDir().mkpath(settingsFolder.path());
+    if (!QFileInfo::exists(settings))
+        writeEarlier(settings, "[General]\nDays=30\n");
+    QFile store(settings);
+    ASSERT_TRUE(store.open(QIODevice::ReadOnly));
+    const QByteArray storeBefore = store.readAll();
+    store.close();
+
+    const QStringList leftovers = cutShortSave(puzzles, 2000) + cutShortSave(settings, int(storeBefore.size()) / 2);
+
+    removeEarlierSaves(DataFolder{data.path(), {}, QDateTime::currentDateTime()});
+    for (const QString& file : lookAlikes)
+        EXPECT_TRUE(QFileInfo::exists(file)) << "a player's file was removed: " << file.toStdString();
+    EXPECT_EQ(leftovers.size(), 2) << "each save cut short left its temporary file";
+    for (const QString& file : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(file)) << "a leftover of the game's own save stayed: " << file.toStdString();
+    EXPECT_EQ(QFileInfo(puzzles).size(), 3002);
+    ASSERT_TRUE(store.open(QIODevice::ReadOnly));
+    EXPECT_EQ(store.readAll(), storeBefore);
+    for (const QString& file : lookAlikes)
+        QFile::remove(file);
+}
+
+// The kept pictures are one set per build of the game, each of every scale the build drew. After
+// the first paint only the set of the running build stays: another build's pictures are removed,
+// as are those kept loose by earlier versions, and a file of someone else's in the folder stays.
+TEST(Start, theKeptPicturesOfOtherBuildsAreRemovedAfterTheFirstPaint)
+{
+    const QTemporaryDir data, cache;
+    const QString kuvat = cache.filePath(QStringLiteral("kuvat"));
+    const auto keptPictures = [&kuvat] {
+        int n = 0;
+        for (QDirIterator it(kuvat, {QStringLiteral("*.kpx")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
+            ++n;
+        return n;
+    };
+    Pictures& pictures = Pictures::instance();
+    bool drawn = false;
+    const auto square = [&drawn](QPainter& p) {
+        drawn = true;
+        p.fillRect(0, 0, 4, 4, Qt::red);
+    };
+    for (const QString& build : {QStringLiteral("rakennus 1"), QStringLiteral("rakennus 2")}) {
+        pictures.setDiskCache(kuvat, build);
+        for (const qreal ratio : {1.0, 1.5, 2.0})
+            pictures.image(QStringLiteral("neliö ") + build, QSize(4, 4), ratio, square);
+    }
+    QFile loose(kuvat + QStringLiteral("/0123456789abcdef0123456789abcdef01234567.kpx")); // kept loose by an earlier version
+    ASSERT_TRUE(loose.open(QIODevice::WriteOnly));
+    loose.close();
+    QFile other(kuvat + QStringLiteral("/lue minut.txt"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+    ASSERT_EQ(keptPictures(), 7);
+
+    removeEarlierSaves(DataFolder{data.path(), {}, QDateTime::currentDateTime()});
+    EXPECT_EQ(keptPictures(), 3) << "the running build's set, of every scale";
+    EXPECT_TRUE(other.exists());
+    EXPECT_EQ(QDir(kuvat).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1) << "the other build's folder went with it";
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        drawn = false;
+        pictures.image(QStringLiteral("neliö rakennus 2"), QSize(4, 4), ratio, square);
+        EXPECT_FALSE(drawn) << "read back from the running build's set at " << ratio;
+    }
+    pictures.setDiskCache(QString(), QString());
+}
+
 // The count box hands over what was typed; the game makes 9 into 5. One Enter confirms the
 // dialog, because OK is its default button.
 TEST(NewGameDialog, nineTypedInTheCountBoxAndOneEnterGiveFivePuzzles)
@@ -562,6 +685,37 @@ TEST(SolveDialog, anAnswerTypedKeyByKeyIsComparedWholeAndEnterPressesOk)
     EXPECT_EQ(g.state().puzzleno, 2) << "the next puzzle of the game is on the board";
 }
 
+// The disk is full as the game closes: the ranking cannot be kept. The player is told in a box,
+// naming the file, while the window is still there; the answer ends the game, and the store keeps
+// every byte it had.
+TEST(Closing, aSaveThatFailsAtCloseIsToldInABoxBeforeTheWindowGoes)
+{
+    RealGame r;
+    r.settle();
+    const QString file = settingsFilePath();
+    QFile store(file);
+    ASSERT_TRUE(store.open(QIODevice::ReadOnly));
+    const QByteArray before = store.readAll();
+    store.close();
+    GameRig(r.windows.game()).state().rankpoints[3] = 4321;
+    {
+        const FileSizeLimit full(8);
+        r.windows.form1().windowHandle()->close();
+    }
+    r.settle();
+    auto* box = qobject_cast<QMessageBox*>(shownDialog());
+    ASSERT_NE(box, nullptr) << "told on the terminal only";
+    EXPECT_TRUE(r.windows.form1().isVisible()) << "the box comes before the window goes";
+    EXPECT_TRUE(box->text().startsWith(QStringLiteral("Asetuksia ja ranking listaa ei voitu tallentaa tiedostoon \"%1\"").arg(file)))
+        << box->text().toStdString();
+    QTest::keyClick(box, Qt::Key_Return);
+    r.settle();
+    EXPECT_FALSE(r.windows.form1().isVisible()) << "the answer ends the game";
+    EXPECT_EQ(shownDialog(), nullptr);
+    ASSERT_TRUE(store.open(QIODevice::ReadOnly));
+    EXPECT_EQ(store.readAll(), before);
+}
+
 // A settings file with a value the game cannot read starts the game all the same, and the
 // problem is told in a message once the main window is on the screen.
 TEST(Closing, aBrokenSettingsFileIsToldOnceTheWindowIsShown)
@@ -669,8 +823,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The real windows keep their settings in a folder of this run's own, never the user's, and
     // test runs side by side do not share one.
-    const QTemporaryDir config;
+    const QTemporaryDir config, cache;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
