@@ -1,6 +1,7 @@
 #include "game/view/GameWindows.h"
 #include "game/view/TForm1.h"
 #include "host/GameRig.h"
+#include "puzzles/Records.h"
 #include "puzzles/TextFile.h"
 #include "shell/ComfortSettings.h"
 #include "shell/WindowScale.h"
@@ -558,6 +559,53 @@ TEST(SolveDialog, anAnswerTypedKeyByKeyIsComparedWholeAndEnterPressesOk)
     EXPECT_FALSE(solve->isVisible());
     EXPECT_TRUE(r.windows.form1().centralWidget()->isEnabled());
     EXPECT_EQ(g.state().puzzleno, 2) << "the next puzzle of the game is on the board";
+}
+
+namespace {
+// A one-puzzle game of `answer` (its rows as the editor centres them) with the solve dialog
+// opened by a click on `t3`; returns the answer field.
+QLineEdit* solveFieldFor(RealGame& r, const QStringList& rows, const QString& answer)
+{
+    QStringList centred;
+    for (const QString& row : rows)
+        centred << centreRow(row);
+    r.data.writeLines(QStringLiteral("Tehtavat/Eläimet.txt"), {record(centred, answer)});
+    r.whenDialogShows([](QDialog* d) { d->accept(); });
+    r.windows.game().Uusi1Click();
+    r.settle();
+    r.windows.form1().sync();
+    QTest::mouseClick(r.windows.form1().findChild<QToolButton*>(QStringLiteral("t3")), Qt::LeftButton);
+    auto* solve = r.windows.form1().findChild<QDialog*>(QStringLiteral("Form2"));
+    return solve && solve->isVisible() ? solve->findChild<QLineEdit*>(QStringLiteral("MaskEdit1")) : nullptr;
+}
+} // namespace
+
+// An answer with a shown digit or foreign letter is typed whole, as it reads, and is right.
+TEST(SolveDialog, anAnswerWithShownDigitsOrForeignLettersTypedAsItReadsIsRight)
+{
+    const struct {
+        QStringList rows;
+        QString answer;
+    } cases[] = {
+        {{QString(), QStringLiteral("MÜNCHEN")}, QStringLiteral("MÜNCHEN")},
+        {{QStringLiteral("KOLMION"), QStringLiteral("KULMIEN SUMMA"), QStringLiteral("ON 180"), QStringLiteral("ASTETTA")},
+         QStringLiteral("KOLMION KULMIEN SUMMA ON 180 ASTETTA")},
+    };
+    for (const auto& c : cases) {
+        RealGame r;
+        QLineEdit* field = solveFieldFor(r, c.rows, c.answer);
+        ASSERT_NE(field, nullptr);
+        typeInto(field, c.answer.toLower());
+        EXPECT_EQ(field->text(), c.answer);
+        QString result;
+        r.whenDialogShows([&](QDialog* d) {
+            result = d->objectName();
+            d->accept();
+        });
+        QTest::keyClick(field, Qt::Key_Return);
+        r.settle();
+        EXPECT_EQ(result, QStringLiteral("Form7")) << "judged right: " << c.answer.toStdString();
+    }
 }
 
 // A settings file with a value the game cannot read starts the game all the same, and the
