@@ -91,6 +91,8 @@ void Game::startNewGame()
         form1_.setMoveButtons(false);
         return;
     }
+    form3_.startedPlayers = form3_.players;
+    form3_.startedCount = QString::number(s.puzzlecount);
     beginGame();
 }
 

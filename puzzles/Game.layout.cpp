@@ -105,6 +105,7 @@ void Game::playPuzzle(const QString& topic, const QString& record)
     s.usedtopics[s.puzzleno] = s.topic.left(UsedTopicLength);
     takeRecord(record);
     layOutPuzzle();
+    form3_.startedPlayers = form3_.players; // the count stays that of the last whole game
     beginGame();
 }
 

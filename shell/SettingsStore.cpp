@@ -69,6 +69,8 @@ const std::vector<Key>& keys()
             t.push_back({u"Level"_s + n, Kind::Number, true, fresh.level[p], [p](const Values& v) { return QVariant(v.settings.level[p]); },
                          [p](Values& v, const QVariant& x) { v.settings.level[p] = x.toInt(); }, true});
         }
+        t.push_back({u"Puzzles"_s, Kind::Number, true, fresh.puzzles, [](const Values& v) { return QVariant(v.settings.puzzles); },
+                     [](Values& v, const QVariant& x) { v.settings.puzzles = x.toInt(); }, true});
         t.push_back({u"Size"_s, Kind::Number, true, 0, [](const Values& v) { return QVariant(v.settings.size); },
                      [](Values& v, const QVariant& x) { v.settings.size = x.toInt(); }, true});
         t.push_back({u"Unhurried"_s, Kind::Flag, true, false, [](const Values& v) { return QVariant(v.settings.unhurried); },
