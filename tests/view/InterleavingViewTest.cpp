@@ -441,3 +441,23 @@ TEST(NewGameWindows, onlyAStartedGameIsRememberedWithItsCount)
         w.windows->form1().close();
     }
 }
+
+// A new game whose topic file is missing cannot be played, and the game before it cannot go on
+// either: "Lopeta" then ends at once, without asking.
+TEST(QuitWindows, lopetaAsksNothingAfterANewGameCouldNotBeSetUp)
+{
+    const Store store{QByteArray()};
+    Windows w;
+    newGameDialog(w, QStringLiteral("Aino"), QStringLiteral("4"), Close::Ok);
+    ASSERT_EQ(w.g().state().player, 1) << "a game is under way";
+    QFile::remove(w.data.path() + QStringLiteral("/Tehtavat/Eläimet.txt"));
+    newGameDialog(w, QStringLiteral("Aino"), QStringLiteral("4"), Close::Ok);
+    ASSERT_EQ(shownMessages().size(), 1);
+    EXPECT_TRUE(shownMessages()[0]->text().contains(QStringLiteral("Tehtavat/Eläimet.txt")));
+    shownMessages()[0]->accept();
+    settle();
+    w.windows->form1().findChild<QAction*>(QStringLiteral("Lopeta1"))->trigger();
+    settle();
+    EXPECT_TRUE(shownMessages().isEmpty()) << "no \"Peli on kesken\"";
+    EXPECT_FALSE(w.windows->form1().isVisible());
+}
