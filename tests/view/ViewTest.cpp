@@ -376,6 +376,20 @@ struct RealGame {
     DataDir data;
     GameWindows windows;
 };
+
+// Presses Enter in the answer field and accepts the dialog that then opens; returns its name
+// ("Form7", the result window, after a right answer).
+QString dialogAfterEnter(RealGame& r, QWidget* field)
+{
+    QString name;
+    r.whenDialogShows([&](QDialog* d) {
+        name = d->objectName();
+        d->accept();
+    });
+    QTest::keyClick(field, Qt::Key_Return);
+    r.settle();
+    return name;
+}
 } // namespace
 
 // Work the first frame does not need (the stale saves of an earlier run) waits for it, and runs once.
@@ -548,14 +562,7 @@ TEST(SolveDialog, anAnswerTypedKeyByKeyIsComparedWholeAndEnterPressesOk)
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClicks(field, QStringLiteral("ok"));
     EXPECT_EQ(static_cast<QLineEdit*>(field)->text(), QStringLiteral("ÄÄNI 1999, OK!"));
-    QString result;
-    r.whenDialogShows([&](QDialog* d) {
-        result = d->objectName();
-        d->accept();
-    });
-    QTest::keyClick(field, Qt::Key_Return);
-    r.settle();
-    EXPECT_EQ(result, QStringLiteral("Form7")) << "the right answer ended the puzzle";
+    EXPECT_EQ(dialogAfterEnter(r, field), QStringLiteral("Form7")) << "the right answer ended the puzzle";
     EXPECT_FALSE(solve->isVisible());
     EXPECT_TRUE(r.windows.form1().centralWidget()->isEnabled());
     EXPECT_EQ(g.state().puzzleno, 2) << "the next puzzle of the game is on the board";
@@ -597,14 +604,7 @@ TEST(SolveDialog, anAnswerWithShownDigitsOrForeignLettersTypedAsItReadsIsRight)
         ASSERT_NE(field, nullptr);
         typeInto(field, c.answer.toLower());
         EXPECT_EQ(field->text(), c.answer);
-        QString result;
-        r.whenDialogShows([&](QDialog* d) {
-            result = d->objectName();
-            d->accept();
-        });
-        QTest::keyClick(field, Qt::Key_Return);
-        r.settle();
-        EXPECT_EQ(result, QStringLiteral("Form7")) << "judged right: " << c.answer.toStdString();
+        EXPECT_EQ(dialogAfterEnter(r, field), QStringLiteral("Form7")) << "judged right: " << c.answer.toStdString();
     }
 }
 
