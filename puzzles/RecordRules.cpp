@@ -355,6 +355,11 @@ QStringList checkRecord(const QString& line, RecordKind kind)
     return recordProblems(line, kind, Places::Line, true);
 }
 
+QStringList playingProblems(const QString& line, RecordKind kind)
+{
+    return recordProblems(line, kind, Places::Line, false);
+}
+
 QStringList showingProblems(const QString& line, RecordKind kind)
 {
     return recordProblems(line, kind, Places::Fields, false);
