@@ -87,10 +87,14 @@ void Game::startNewGame()
     s.puzzlecount = puzzleCountFrom(form3_.SpinEdit1);
     s.puzzleno = 1;
     if (!newr()) {
-        // The old game cannot go on either: its puzzle state is already reset.
+        // The old game cannot go on either: its puzzle state is already reset. Nobody has the
+        // turn, so nothing asks to be finished.
         form1_.setMoveButtons(false);
+        s.player = 0;
         return;
     }
+    form3_.startedPlayers = form3_.players;
+    form3_.startedCount = QString::number(s.puzzlecount);
     beginGame();
 }
 

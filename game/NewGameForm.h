@@ -25,6 +25,11 @@ struct NewGameForm {
                                         {QStringLiteral("CPU 1"), true, 1, true},
                                         {QStringLiteral("CPU 2"), true, 1, true}}};
     Focus focus = Focus::None;
+    // The players and the count of the last game that was started (at start, those the store
+    // remembered): what is kept at close. A dialog that was cancelled keeps its text for this run
+    // only.
+    std::array<PlayerPanel, 3> startedPlayers = players;
+    QString startedCount = SpinEdit1;
 
     static constexpr int NameLength = 10;
     static QString randomTopic() { return QStringLiteral("- Satunnainen -"); }

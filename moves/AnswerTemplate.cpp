@@ -23,6 +23,7 @@ AnswerTemplate::AnswerTemplate(const QString& editMask)
         }
         slots_.append(slot);
     }
+    passedUpTo(0, settle(0));
 }
 
 QString AnswerTemplate::text() const
@@ -45,6 +46,29 @@ void AnswerTemplate::clear()
 {
     for (Slot& s : slots_)
         s.typed = QChar();
+    passedUpTo(0, settle(0));
+}
+
+void AnswerTemplate::passedUpTo(int from, int cursor)
+{
+    stepFrom_ = from;
+    stepEnd_ = cursor;
+}
+
+bool AnswerTemplate::stepsOver(int cursor, QChar c)
+{
+    if (cursor != stepEnd_)
+        return false;
+    for (int pos = stepFrom_; pos < cursor; ++pos) {
+        const QChar fixed = slots_[pos].fixed;
+        if (fixed.toUpper() == c) {
+            stepFrom_ = pos + 1;
+            return true;
+        }
+        if (fixed.isLetterOrNumber())
+            return false;
+    }
+    return false;
 }
 
 int AnswerTemplate::settle(int cursor) const
@@ -56,13 +80,15 @@ int AnswerTemplate::settle(int cursor) const
 
 int AnswerTemplate::type(int cursor, QChar c)
 {
-    if (!c.isLetterOrNumber())
+    c = c.toUpper();
+    if (stepsOver(cursor, c) || !c.isLetterOrNumber())
         return cursor;
     const int pos = settle(std::max(0, cursor));
     if (pos >= size())
         return cursor;
-    slots_[pos].typed = c.toUpper();
-    return settle(pos + 1);
+    slots_[pos].typed = c;
+    passedUpTo(pos + 1, settle(pos + 1));
+    return stepEnd_;
 }
 
 int AnswerTemplate::erase(int cursor)
@@ -70,6 +96,7 @@ int AnswerTemplate::erase(int cursor)
     for (int pos = std::min(cursor, size()) - 1; pos >= 0; --pos) {
         if (slots_[pos].editable) {
             slots_[pos].typed = QChar();
+            passedUpTo(pos, pos);
             return pos;
         }
     }

@@ -24,7 +24,10 @@ public:
 
     // Typing at the cursor: a letter or digit goes (as a capital) into the first open position
     // at or after the cursor; anything else is ignored. Returns the new cursor, which passes any
-    // fixed characters that follow.
+    // fixed characters that follow. The fixed characters the cursor has just passed may still be
+    // typed as the answer reads: a key equal to the next of them steps over it, and spaces and
+    // punctuation may be left out; a shown letter or digit may be left out only by typing on
+    // with the next open position's letter.
     int type(int cursor, QChar c);
     // Backspace: empties the last open position before the cursor and returns the new cursor.
     int erase(int cursor);
@@ -39,8 +42,14 @@ private:
         QChar typed;  // what was typed into an open position, or null
         bool editable = false;
     };
+    bool stepsOver(int cursor, QChar c);
+    void passedUpTo(int from, int cursor);
+
     QList<Slot> slots_;
     QChar blank_ = u'_';
+    // The fixed characters the cursor jumped after the last key: [stepFrom_, stepEnd_).
+    int stepFrom_ = 0;
+    int stepEnd_ = 0;
 };
 
 } // namespace kp

@@ -1,4 +1,5 @@
 #include "game/Game.h"
+#include "puzzles/PlayableRecords.h"
 #include "puzzles/Records.h"
 #include "puzzles/TextFile.h"
 #include "puzzles/TopicPath.h"
@@ -105,11 +106,12 @@ void Game::playPuzzle(const QString& topic, const QString& record)
     s.usedtopics[s.puzzleno] = s.topic.left(UsedTopicLength);
     takeRecord(record);
     layOutPuzzle();
+    form3_.startedPlayers = form3_.players; // the count stays that of the last whole game
     beginGame();
 }
 
-// Reads the topic's file into `Memo2` and puts one of its records into `Memo1`. Lines too
-// short to hold a board are never drawn.
+// Reads the topic's file into `Memo2` and puts one of its records into `Memo1`. A record the
+// rules refuse is never drawn, and a message names its line; the game goes on meanwhile.
 bool Game::drawRecord()
 {
     QString why;
@@ -124,14 +126,14 @@ bool Game::drawRecord()
         return false;
     }
     s.Memo2 = file.lines;
-    QList<int> records;
-    for (int i = 0; i < s.Memo2.size(); ++i)
-        if (isRecordLine(s.Memo2[i]))
-            records.append(i);
+    const PlayableRecords playable = playableRecords(path, s.Memo2, check::RecordKind::Regular);
+    const QList<int>& records = playable.lines;
     if (records.isEmpty()) {
-        requests_.message(QStringLiteral("Tiedostossa \"%1\" ei ole yhtään tehtävää.").arg(path));
+        requests_.message(withSkipped(playable, QStringLiteral("Tiedostossa \"%1\" ei ole yhtään tehtävää.").arg(path)));
         return false;
     }
+    if (!playable.skipped.isEmpty())
+        requests_.message(playable.skipped);
     takeRecord(s.Memo2[records[ports.chance.random(int(records.size()))]]);
     return true;
 }

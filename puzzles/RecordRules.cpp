@@ -165,7 +165,10 @@ QList<BoardWord> boardWords(const QString& board)
 
 // With the same letters on board and in the answer, the first word that differs is either cut
 // by a row end (or a gap) or runs two answer words together. Only a word longer than a row may
-// go on from the end of one row to the start of the next: it could stand nowhere whole.
+// go on from the end of one row to the start of the next: it could stand nowhere whole. Its
+// piece is the last word of its row and goes on as the first word of the next row; where it is
+// cut is the writer's choice (the row full, or between the parts of a compound, as
+// ITSENÄISYYS over PÄIVÄ), which no rule can judge.
 QString wholeWordsRule(const Record& r)
 {
     if (withoutGaps(r.board) != withoutGaps(r.answer))
@@ -351,6 +354,11 @@ QStringList recordProblems(const QString& line, RecordKind kind, Places places, 
 QStringList checkRecord(const QString& line, RecordKind kind)
 {
     return recordProblems(line, kind, Places::Line, true);
+}
+
+QStringList playingProblems(const QString& line, RecordKind kind)
+{
+    return recordProblems(line, kind, Places::Line, false);
 }
 
 QStringList showingProblems(const QString& line, RecordKind kind)

@@ -27,6 +27,9 @@ qsizetype minimumLength(RecordKind kind);
 qsizetype maximumLength(RecordKind kind);
 // What is wrong with one record line; empty when it is sound.
 QStringList checkRecord(const QString& line, RecordKind kind);
+// What keeps the game from playing a record of a file: every rule but the centring of the rows.
+// Places are positions of the line.
+QStringList playingProblems(const QString& line, RecordKind kind);
 // What would keep the game from showing a record that the editor has built as it was meant: every
 // rule but the centring of the rows, which the editor does itself. Places are fields.
 QStringList showingProblems(const QString& line, RecordKind kind);

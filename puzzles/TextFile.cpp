@@ -24,6 +24,17 @@ namespace {
 
 constexpr const char* Codec = "windows-1252";
 
+// "se on liian suuri: 200 Mt, enintään 1 Mt"; sizes under a megabyte in kilobytes.
+QString tooLargeReason(qint64 size, qint64 maxBytes)
+{
+    const auto amount = [](qint64 bytes) {
+        constexpr qint64 Mega = 1024 * 1024;
+        return bytes >= Mega ? u"%1 Mt"_s.arg(QString::number(double(bytes) / Mega, 'f', bytes % Mega ? 1 : 0).replace(u'.', u','))
+                             : u"%1 kt"_s.arg((bytes + 1023) / 1024);
+    };
+    return u"se on liian suuri: %1, enintään %2"_s.arg(amount(size), amount(maxBytes));
+}
+
 #ifndef Q_OS_UNIX
 QString readFailureReason(const QString& path)
 {
@@ -114,7 +125,7 @@ QString openFailureReason(int error)
 
 // Opened without waiting, so that a FIFO, a device or a socket in place of a file is seen for
 // what it is and refused, rather than read from (which could wait for ever).
-ByteRead readFileBytes(const QString& path)
+ByteRead readFileBytes(const QString& path, qint64 maxBytes)
 {
     ByteRead result;
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -125,6 +136,11 @@ ByteRead readFileBytes(const QString& path)
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         result.reason = S_ISDIR(st.st_mode) ? u"se on kansio"_s : u"se ei ole tavallinen tiedosto"_s;
+        ::close(fd);
+        return result;
+    }
+    if (maxBytes >= 0 && st.st_size > maxBytes) {
+        result.reason = tooLargeReason(st.st_size, maxBytes);
         ::close(fd);
         return result;
     }
@@ -145,12 +161,16 @@ ByteRead readFileBytes(const QString& path)
     return result;
 }
 #else
-ByteRead readFileBytes(const QString& path)
+ByteRead readFileBytes(const QString& path, qint64 maxBytes)
 {
     ByteRead result;
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         result.reason = readFailureReason(path);
+        return result;
+    }
+    if (maxBytes >= 0 && file.size() > maxBytes) {
+        result.reason = tooLargeReason(file.size(), maxBytes);
         return result;
     }
     result.bytes = file.readAll();
@@ -245,7 +265,7 @@ QByteArray encodeWindows1252(const QString& text)
 TextRead readTextLines(const QString& path)
 {
     TextRead result;
-    const ByteRead read = readFileBytes(path);
+    const ByteRead read = readFileBytes(path, TextFileMaxBytes);
     if (!read.ok) {
         result.error = unreadableMessage(path, read.reason);
         return result;

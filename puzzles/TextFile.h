@@ -40,9 +40,16 @@ struct ByteRead {
     QString reason; // why it could not be read, e.g. "tiedostoa ei ole"
 };
 
+// The largest text file of the library the game reads (the topic list, a puzzle file, the rules):
+// the shipped library's largest file is 21 kB, and a topic file of 1 MiB would hold some 14 000
+// puzzles. A larger file is refused by its size before it is read, so a stray huge file never
+// stalls the window.
+constexpr qint64 TextFileMaxBytes = 1024 * 1024;
+
 // Reads a regular file (links followed); anything else (a folder, a FIFO, a device, a socket, a
-// looping link) is refused with its reason, without waiting on it.
-ByteRead readFileBytes(const QString& path);
+// looping link), or a file of more than `maxBytes` bytes when a limit is given, is refused with
+// its reason, without waiting on it or reading it.
+ByteRead readFileBytes(const QString& path, qint64 maxBytes = -1);
 QString unreadableMessage(const QString& path, const QString& reason);
 QList<RawLine> splitRawLines(const QByteArray& data);
 QString decodeWindows1252(const QByteArray& bytes);

@@ -44,6 +44,11 @@ QString topicFilePath(const QString& topic)
     return PuzzleFolder + u'/' + topic + u".txt"_s;
 }
 
+bool isReservedTopic(const QString& topic)
+{
+    return topic.compare(u"bonus"_s, Qt::CaseInsensitive) == 0;
+}
+
 bool topicIsSafe(const QString& topic, QString* why)
 {
     QString reason;
@@ -52,6 +57,8 @@ bool topicIsSafe(const QString& topic, QString* why)
     } else if (const QString part = unsafePart(topic); !part.isEmpty()) {
         reason = u"Aihetta \"%1\" ei voi avata: tiedostonimessä \"%2\" on %3."_s.arg(
             check::excerpt(printable(topic)), check::excerpt(printable(topicFilePath(topic))), part);
+    } else if (isReservedTopic(topic)) {
+        reason = u"Aihetta \"%1\" ei voi käyttää: tiedosto \"%2\" on varattu bonustehtäville."_s.arg(topic, topicFilePath(topic));
     }
     if (why)
         *why = reason;

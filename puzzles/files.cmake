@@ -11,6 +11,8 @@ target_sources(kiepura_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RecordRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BonusRules.h
   ${CMAKE_CURRENT_LIST_DIR}/BonusRules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayableRecords.h
+  ${CMAKE_CURRENT_LIST_DIR}/PlayableRecords.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PuzzleEditor.h
   ${CMAKE_CURRENT_LIST_DIR}/PuzzleEditor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TopicPath.h

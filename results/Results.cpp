@@ -8,6 +8,7 @@
 #include "game/Timers.h"
 #include "moves/SolveForm.h"
 #include "puzzles/DataFiles.h"
+#include "puzzles/PlayableRecords.h"
 #include "puzzles/Records.h"
 #include "puzzles/TextFile.h"
 #include "results/BonusResult.h"
@@ -22,23 +23,6 @@ namespace kp {
 namespace {
 constexpr int SolveBonus = 300;
 
-// A record the bonus round can be played with: a board, a topic ended by "_" before position
-// 70, two different consonants and a vowel, and an answer with at least one letter.
-bool playable(const QString& line)
-{
-    if (line.size() <= BonusAnswerStart)
-        return false;
-    const qsizetype topicEnd = line.indexOf(u'_', BonusTopicStart + 1);
-    if (topicEnd < 0 || topicEnd >= BonusLettersStart)
-        return false;
-    const BonusRecord r = takeBonus(line);
-    if (!isConsonant(r.consonant1) || !isConsonant(r.consonant2) || !isVowel(r.vowel) || r.consonant1 == r.consonant2)
-        return false;
-    for (QChar c : r.answer)
-        if (isGameLetter(c))
-            return true;
-    return false;
-}
 } // namespace
 
 void Results::showTotals()
@@ -223,19 +207,20 @@ void Results::newb()
     c_.form2.EditMask.clear();
     s.topic.clear();
     const TextRead file = readTextLines(BonusFile);
-    QList<int> records;
-    for (int i = 0; i < file.lines.size(); ++i)
-        if (playable(file.lines[i]))
-            records.append(i);
+    const PlayableRecords playable = playableRecords(BonusFile, file.lines, check::RecordKind::Bonus);
+    const QList<int>& records = playable.lines;
     if (!file.ok || records.isEmpty()) {
         endBonusRound(false);
         c_.requests.push(RequestKind::Message,
-                         file.ok ? QStringLiteral("Tiedostossa \"%1\" ei ole yhtään pelattavaa bonustehtävää, "
-                                                  "joten bonuskierros jää pelaamatta.").arg(BonusFile)
+                         file.ok ? withSkipped(playable, QStringLiteral("Tiedostossa \"%1\" ei ole yhtään pelattavaa "
+                                                                        "bonustehtävää, joten bonuskierros jää pelaamatta.")
+                                                                  .arg(BonusFile))
                                  : file.error,
                          [this](bool) { normalgameover(); });
         return;
     }
+    if (!playable.skipped.isEmpty())
+        c_.requests.message(playable.skipped);
     s.Memo2 = file.lines;
     const QString record = s.Memo2[records[c_.ports.chance.random(int(records.size()))]];
     s.Memo1 = cellsOf(record);

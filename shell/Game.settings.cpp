@@ -7,15 +7,17 @@
 namespace kp {
 
 namespace {
-// What the store keeps of the menus and of the new-game dialog.
+// What the store keeps of the menus and of the new-game dialog: the players and the count of the
+// last game that was started, not what a cancelled dialog held.
 StoredSettings storedFrom(const MainWindowModel& form1, const NewGameForm& form3)
 {
     StoredSettings stored{form1.net1.checked, form1.Nopeattietokoneet1.checked, form1.Koko1, form1.Kiireeton1.checked};
     for (std::size_t p = 0; p < 3; ++p) {
-        stored.names[p] = form3.players[p].name;
-        stored.computer[p] = form3.players[p].computer;
-        stored.level[p] = form3.players[p].level;
+        stored.names[p] = form3.startedPlayers[p].name;
+        stored.computer[p] = form3.startedPlayers[p].computer;
+        stored.level[p] = form3.startedPlayers[p].level;
     }
+    stored.puzzles = form3.startedCount.toInt();
     return stored;
 }
 
@@ -34,6 +36,9 @@ void apply(const StoredSettings& stored, MainWindowModel& form1, NewGameForm& fo
         panel.levelEnabled = panel.computer;
         panel.level = stored.level[p] >= 0 && stored.level[p] <= 2 ? stored.level[p] : 1;
     }
+    form3.SpinEdit1 = QString::number(std::clamp(stored.puzzles, 1, MaxPuzzles));
+    form3.startedPlayers = form3.players;
+    form3.startedCount = form3.SpinEdit1;
 }
 
 void loadSettings(GameState& s, MainWindowModel& form1, NewGameForm& form3, Ports& ports, Messages& messages)

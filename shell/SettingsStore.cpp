@@ -1,6 +1,7 @@
 #include "shell/SettingsStore.h"
 #include "game/GameState.h"
 #include "puzzles/FileSave.h"
+#include "game/NewGameForm.h"
 #include "puzzles/TextFile.h"
 #include "shell/IniFile.h"
 #include <QDir>
@@ -39,6 +40,15 @@ struct Key {
     bool optional = false;
 };
 
+// A player's name as the store gives it back: a hand-edited or damaged file may hold anything,
+// but a name is never longer than the new-game dialog lets one type, nor holds a control character.
+QString storedName(const QVariant& value)
+{
+    QString name = value.toString();
+    name.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    return name.left(NewGameForm::NameLength);
+}
+
 // The table of the store's values. A new stored value is one row here (and a member of
 // StoredSettings): reading, the message, the first run and the close all follow from it.
 const std::vector<Key>& keys()
@@ -47,7 +57,7 @@ const std::vector<Key>& keys()
         std::vector<Key> t;
         for (int i = 1; i <= RankingRows; ++i) {
             t.push_back({u"RN%1"_s.arg(i), Kind::Text, true, u"-"_s, [i](const Values& v) { return QVariant(v.rankname[i]); },
-                         [i](Values& v, const QVariant& x) { v.rankname[i] = x.toString(); }});
+                         [i](Values& v, const QVariant& x) { v.rankname[i] = storedName(x); }});
             t.push_back({u"RP%1"_s.arg(i), Kind::Number, true, 0, [i](const Values& v) { return QVariant(v.rankpoints[i]); },
                          [i](Values& v, const QVariant& x) { v.rankpoints[i] = x.toInt(); }});
         }
@@ -63,13 +73,15 @@ const std::vector<Key>& keys()
         for (std::size_t p = 0; p < 3; ++p) {
             const QString n = QString::number(p + 1);
             t.push_back({u"Name"_s + n, Kind::Text, true, fresh.names[p], [p](const Values& v) { return QVariant(v.settings.names[p]); },
-                         [p](Values& v, const QVariant& x) { v.settings.names[p] = x.toString(); }, true});
+                         [p](Values& v, const QVariant& x) { v.settings.names[p] = storedName(x); }, true});
             t.push_back({u"Computer"_s + n, Kind::Flag, true, fresh.computer[p],
                          [p](const Values& v) { return QVariant(v.settings.computer[p]); },
                          [p](Values& v, const QVariant& x) { v.settings.computer[p] = x.toBool(); }, true});
             t.push_back({u"Level"_s + n, Kind::Number, true, fresh.level[p], [p](const Values& v) { return QVariant(v.settings.level[p]); },
                          [p](Values& v, const QVariant& x) { v.settings.level[p] = x.toInt(); }, true});
         }
+        t.push_back({u"Puzzles"_s, Kind::Number, true, fresh.puzzles, [](const Values& v) { return QVariant(v.settings.puzzles); },
+                     [](Values& v, const QVariant& x) { v.settings.puzzles = x.toInt(); }, true});
         t.push_back({u"Size"_s, Kind::Number, true, 0, [](const Values& v) { return QVariant(v.settings.size); },
                      [](Values& v, const QVariant& x) { v.settings.size = x.toInt(); }, true});
         t.push_back({u"Unhurried"_s, Kind::Flag, true, false, [](const Values& v) { return QVariant(v.settings.unhurried); },

@@ -20,6 +20,7 @@ struct StoredSettings {
     std::array<QString, 3> names{QStringLiteral("Pelaaja"), QStringLiteral("CPU 1"), QStringLiteral("CPU 2")};
     std::array<bool, 3> computer{false, true, true};
     std::array<int, 3> level{1, 1, 1};
+    int puzzles = 4; // "Tehtävien määrä" of the last game
 };
 
 // The settings store: an INI file holding the ranking, the settings and the 30-day countdown.

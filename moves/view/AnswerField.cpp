@@ -59,7 +59,7 @@ void AnswerField::keyPressEvent(QKeyEvent* event)
         break;
     }
     const QString text = event->text();
-    if (text.size() == 1 && text.front().isLetterOrNumber())
+    if (text.size() == 1 && text.front().isPrint()) // the template takes what it can
         show(template_.type(cursor, text.front()));
 }
 

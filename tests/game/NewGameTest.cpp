@@ -138,7 +138,7 @@ TEST(NewGame, anUnreadablePuzzleFileStartsNoTurnAndKeepsTheOldTotals)
     EXPECT_EQ(g.state().topic, QStringLiteral("Puuttuu"));
     EXPECT_EQ(g.state().usedtopics[1], QStringLiteral("Puuttuu"));
     EXPECT_EQ(g.state().totalscore, (PerPlayer<int>{0, 100, 200, 300}));
-    EXPECT_EQ(g.state().player, 2);
+    EXPECT_EQ(g.state().player, 0) << "the old game cannot go on: nobody has the turn";
     EXPECT_EQ(g.state().opener, 2);
     EXPECT_FALSE(g.form1().t1.enabled);
 }

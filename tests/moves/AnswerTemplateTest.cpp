@@ -1,4 +1,5 @@
 #include "moves/AnswerTemplate.h"
+#include "puzzles/Records.h"
 #include <gtest/gtest.h>
 
 using namespace kp;
@@ -47,4 +48,45 @@ TEST(AnswerTemplate, anEmptyPositionShowsTheBlankAndNeverEqualsTheAnswer)
     t.clear();
     EXPECT_TRUE(t.empty());
     EXPECT_EQ(t.size(), 3);
+}
+
+// A player types the answer as it reads: a shown digit, foreign letter or punctuation mark typed
+// at its place is stepped over, not put into the next open position; left out, the next key still
+// fills the next open position.
+TEST(AnswerTemplate, aShownCharacterTypedAtItsPlaceIsSteppedOverAndMayBeLeftOut)
+{
+    const struct {
+        const char16_t* answer;
+        const char16_t* keys;
+    } cases[] = {
+        {u"MÜNCHEN", u"münchen"},
+        {u"MÜNCHEN", u"mnchen"},
+        {u"KOLMION KULMIEN SUMMA ON 180 ASTETTA", u"kolmion kulmien summa on 180 astetta"},
+        {u"KOLMION KULMIEN SUMMA ON 180 ASTETTA", u"kolmionkulmiensummaon180astetta"},
+        {u"KOLMION KULMIEN SUMMA ON 180 ASTETTA", u"kolmion kulmien summa on astetta"},
+        {u"TŠAIKOVSKIN JOUTSENLAMPI", u"tšaikovskin joutsenlampi"},
+        {u"PII ON NOIN 3,14", u"pii on noin 3,14"},
+        {u"1. MAAILMANSOTA", u"1. maailmansota"},
+        {u"1. MAAILMANSOTA", u"maailmansota"},
+        {u"ROCK'N'ROLL", u"rock'n'roll"},
+        {u"ROCK'N'ROLL", u"rocknroll"},
+        {u"A-1 B", u"a1b"},  // punctuation may be left out before a shown digit
+        {u"SANNA-1999", u"sanna-1999"},
+    };
+    for (const auto& c : cases) {
+        const QString answer = QString::fromUtf16(c.answer);
+        EXPECT_EQ(typed(answerEditMask(answer) + QStringLiteral(";1;_"), QString::fromUtf16(c.keys)), answer)
+            << QString::fromUtf16(c.keys).toStdString();
+    }
+}
+
+// A shown letter or digit is stepped over only by its own key: any other key goes on into the
+// next open position, and Backspace forgets what was stepped.
+TEST(AnswerTemplate, onlyTheShownCharacterItselfStepsOverIt)
+{
+    const QString mask = answerEditMask(QStringLiteral("ON 180 ASTE")) + QStringLiteral(";1;_");
+    EXPECT_EQ(typed(mask, QStringLiteral("on 9")), QStringLiteral("ON 180 9___"));
+    EXPECT_EQ(typed(mask, QStringLiteral("on 18a")), QStringLiteral("ON 180 A___")) << "the 0 left out";
+    EXPECT_EQ(typed(mask, QStringLiteral("on 1<n1aste")), QStringLiteral("ON 180 ASTE"));
+    EXPECT_EQ(typed(mask, QStringLiteral("on 180 aste!")), QStringLiteral("ON 180 ASTE")) << "nothing beyond the end";
 }

@@ -201,7 +201,7 @@ std::vector<BrokenCase> brokenCases()
         {"emptyTopic", {appendTo(Aiheet, line(u""_s))},
          "Aiheet.txt:3: Tyhjää aihetta ei voi avata: tiedostonimestä \"Tehtavat/.txt\" puuttuu aiheen nimi."},
         {"bonusAsTopic", {appendTo(Aiheet, line(u"bonus"_s))},
-         "Aiheet.txt:3: aihe \"bonus\" on varattu bonustehtävien tiedostolle"},
+         "Aiheet.txt:3: Aihetta \"bonus\" ei voi käyttää: tiedosto \"Tehtavat/bonus.txt\" on varattu bonustehtäville."},
         {"topicListedTwice", {appendTo(Aiheet, line(u"Luonto"_s))}, "Aiheet.txt:3: aihe \"Luonto\" on jo rivillä 1"},
         {"topicFileMissing", {appendTo(Aiheet, line(u"Kasvit"_s))},
          "Aiheet.txt:3: tiedostoa \"Tehtavat/Kasvit.txt\" ei voi lukea: tiedostoa ei ole"},

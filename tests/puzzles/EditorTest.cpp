@@ -427,3 +427,20 @@ TEST(Editor, aSavedPuzzleCanBePlayedAtOnce)
     EXPECT_EQ(g.requests().top()->text, Added);
     EXPECT_EQ(g.state().Memo1, before);
 }
+
+// A topic list that names "bonus" (in any case) would send a regular puzzle into the bonus file:
+// the editor refuses it with the sentence the checker gives, and the bonus file keeps its bytes.
+TEST(Editor, aTopicNamedBonusNeverReceivesARegularPuzzle)
+{
+    for (const QString& topic : {u"bonus"_s, u"BONUS"_s}) {
+        EditorFixture f;
+        f.data.write(u"Aiheet.txt"_s, "Kasvit\r\nEl\xE4imet\r\n" + topic.toLatin1() + "\r\n");
+        f.host.game().Listehtv1Click();
+        f.host.messages.clear();
+        f.type({u""_s, u"KOIRA"_s}, u"KOIRA"_s);
+        f.editor().setComboIndex(1, 2);
+        f.editor().BitBtn1Click();
+        EXPECT_EQ(f.refused(), u"Aihetta \"%1\" ei voi käyttää: tiedosto \"Tehtavat/%1.txt\" on varattu bonustehtäville."_s.arg(topic));
+        EXPECT_TRUE(f.host.questions.isEmpty()) << "nothing was saved to offer";
+    }
+}

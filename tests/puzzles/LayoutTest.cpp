@@ -1,8 +1,10 @@
 #include "host/GameRig.h"
 #include "stage/LetterPanels.h"
 #include "stage/RevealWalk.h"
+#include "support/DirectRecord.h"
 #include "support/Fixtures.h"
 #include <gtest/gtest.h>
+#include <QFile>
 #include <set>
 
 using namespace kp;
@@ -46,8 +48,8 @@ TEST(Layout, charactersThatAreNoLettersShowFromTheStartAndAreFixedInTheTemplate)
     // Row 1: "VUOSI-1999", row 2: "ok, Ü!" in lower case and foreign letters.
     const QString rec = record({QString(), QStringLiteral("__VUOSI-1999_"), QStringLiteral("___oK,_Ü!____")},
                                QStringLiteral("VUOSI-1999 oK, Ü!"));
-    TableFixture t({rec});
-    t.start();
+    TableFixture t({kissaJaKoira()});
+    startWith(t, rec); // small letters: a file's line of it would be skipped
     const Game& g = t.game();
     EXPECT_EQ(boardText(g.walk().board()), QStringLiteral(".............") + QStringLiteral(".......-1999.") +
                                            QStringLiteral("...o.,.Ü!....") + QStringLiteral("............."));
@@ -58,8 +60,8 @@ TEST(Layout, charactersThatAreNoLettersShowFromTheStartAndAreFixedInTheTemplate)
 
 TEST(Layout, lettercountComesFromTheAnswerNotTheBoard)
 {
-    TableFixture t({record({QString(), QStringLiteral("______A______")}, QStringLiteral("ABC"))});
-    t.start();
+    TableFixture t({kissaJaKoira()});
+    startWith(t, record({QString(), QStringLiteral("______A______")}, QStringLiteral("ABC")));
     EXPECT_EQ(t.game().state().lettercount, 3);
 }
 
@@ -119,7 +121,8 @@ TEST(Layout, linesTooShortToBeARecordAreNeverDrawn)
     TableFixture empty({QString(), QStringLiteral("LYHYT")});
     empty.start();
     ASSERT_EQ(empty.host.messages.size(), 1);
-    EXPECT_TRUE(empty.host.messages[0].contains(QStringLiteral("Tehtavat/Eläimet.txt")));
+    EXPECT_TRUE(empty.host.messages[0].contains(QStringLiteral("rivi 2"))) << "the short line is named";
+    EXPECT_TRUE(empty.host.messages[0].endsWith(QStringLiteral("Tiedostossa \"Tehtavat/Eläimet.txt\" ei ole yhtään tehtävää.")));
     EXPECT_EQ(empty.game().state().player, 0) << "no turn starts";
 }
 
@@ -206,4 +209,45 @@ TEST(Layout, aTopicThatWouldLeadOutOfThePuzzleFolderIsRefusedAndNeverOpened)
         EXPECT_TRUE(host.game().state().Memo2.isEmpty()) << topic.toStdString();
         EXPECT_EQ(host.game().state().player, 0);
     }
+}
+
+// A record the checker refuses is never played: the game skips it and a message names the file
+// and the line, then the game goes on with the records it can show. The empty line says nothing.
+TEST(Layout, aRecordTheRulesRefuseIsSkippedWithAMessageNamingFileAndLine)
+{
+    const QString huge = QString(BoardCells, u'_') + QString(1000000, u'A');
+    const QString lower = record({QString(), QStringLiteral("____kissa____")}, QStringLiteral("kissa"));
+    TableFixture t({kissaJaKoira(), QString(), huge});
+    for (quint64 seed = 1; seed <= 8; ++seed) {
+        t.host.seed = seed;
+        t.host.messages.clear();
+        t.start();
+        EXPECT_EQ(t.game().state().answer, QStringLiteral("KISSA JA KOIRA"));
+        ASSERT_EQ(t.host.messages.size(), 1);
+        EXPECT_TRUE(t.host.messages[0].startsWith(QStringLiteral("Tiedoston \"Tehtavat/Eläimet.txt\" rivi 3 ohitettiin")))
+            << t.host.messages[0].toStdString();
+        EXPECT_LT(t.host.messages[0].size(), 300) << "the message quotes no megabyte";
+        EXPECT_EQ(t.game().state().player, 1) << "the game goes on";
+    }
+
+    TableFixture two({lower, kissaJaKoira(), huge});
+    two.start();
+    ASSERT_EQ(two.host.messages.size(), 1);
+    EXPECT_TRUE(two.host.messages[0].contains(QStringLiteral("ohitettiin 2 riviä")));
+    EXPECT_TRUE(two.host.messages[0].contains(QStringLiteral("rivi 1 (pieni kirjain")));
+}
+
+// A puzzle file far larger than any real library is refused by its size before it is read.
+TEST(Layout, aPuzzleFileFarTooLargeIsRefusedByItsSize)
+{
+    TableFixture t({kissaJaKoira()});
+    QFile file(t.data.path() + QStringLiteral("/Tehtavat/Eläimet.txt"));
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    ASSERT_TRUE(file.resize(200LL * 1024 * 1024)); // sparse: nothing is written
+    file.close();
+    t.start();
+    ASSERT_EQ(t.host.messages.size(), 1);
+    EXPECT_EQ(t.host.messages[0],
+              QStringLiteral("Tiedostoa \"Tehtavat/Eläimet.txt\" ei voi lukea: se on liian suuri: 200 Mt, enintään 1 Mt."));
+    EXPECT_EQ(t.game().state().player, 0) << "no turn starts";
 }

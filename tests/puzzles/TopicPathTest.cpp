@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    u"ohjausmerkki."_s},
         UnsafeCase{u"Luonto\r"_s, u"Aihetta \"Luonto<U+000D>\" ei voi avata: tiedostonimessä \"Tehtavat/Luonto<U+000D>.txt\" on "
                                    u"ohjausmerkki."_s},
+        UnsafeCase{u"bonus"_s, u"Aihetta \"bonus\" ei voi käyttää: tiedosto \"Tehtavat/bonus.txt\" on varattu bonustehtäville."_s},
+        UnsafeCase{u"Bonus"_s, u"Aihetta \"Bonus\" ei voi käyttää: tiedosto \"Tehtavat/Bonus.txt\" on varattu bonustehtäville."_s},
         UnsafeCase{u"Luonto\u0081"_s, u"Aihetta \"Luonto<U+0081>\" ei voi avata: tiedostonimessä \"Tehtavat/Luonto<U+0081>.txt\" "
                                        u"on ohjausmerkki."_s}));
 

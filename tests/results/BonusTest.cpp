@@ -1,5 +1,6 @@
 #include "host/GameRig.h"
 #include "moves/AnswerTemplate.h"
+#include "puzzles/Records.h"
 #include "stage/LetterPanels.h"
 #include "stage/RevealWalk.h"
 #include "support/Play.h"
@@ -47,11 +48,16 @@ TEST(Bonus, topicsEndAtTheirFirstGapAndAnswersReadWhole)
     } cases[] = {
         {QStringLiteral("ELÄIMET!"), QStringLiteral("ILVES"), QStringLiteral("ILVES")}, // 8 characters
         {QStringLiteral("X"), QStringLiteral("ILVES"), QStringLiteral("ILVES")},         // 1 character
-        {QStringLiteral("LINTU"), QStringLiteral("TIAINEN_"), QStringLiteral("TIAINEN ")},  // a trailing gap
         {QStringLiteral("PITKÄ"), answer52, answer52},
     };
     for (const auto& c : cases) {
-        Bonus b(bonusRecord({}, c.topic, QStringLiteral("KTA"), c.answer));
+        QStringList rows; // a word a row, from the top for four words, else from row 1
+        const QStringList words = c.answer.split(u' ');
+        if (words.size() < BoardRows)
+            rows << QString();
+        for (const QString& word : words)
+            rows << centreRow(word);
+        Bonus b(bonusRecord(rows, c.topic, QStringLiteral("KTA"), c.answer));
         EXPECT_EQ(b.g().state().topic, c.topic);
         EXPECT_EQ(b.g().state().answer, c.expectedAnswer);
         EXPECT_EQ(AnswerTemplate(b.g().form2().EditMask).size(), int(c.expectedAnswer.size()));
@@ -104,4 +110,26 @@ TEST(Bonus, theResultSaysHowTheRoundWent)
         EXPECT_EQ(r.rows[1].name, QStringLiteral("P2"));
         EXPECT_EQ(b.t.host.rankingShown, 1);
     }
+}
+
+// A bonus record the rules refuse (here an answer ending in a gap) is never played: the round
+// takes a sound one, and a message names the file and the line.
+TEST(Bonus, aRecordTheRulesRefuseIsSkippedWithAMessageNamingTheLine)
+{
+    TableFixture t({kissaJaKoira()});
+    t.data.writeLines(QStringLiteral("Tehtavat/bonus.txt"),
+                      {bonusRecord({QString(), QStringLiteral("___TIAINEN___")}, QStringLiteral("LINTU"), QStringLiteral("TNA"),
+                                   QStringLiteral("TIAINEN_")),
+                       bonusRecord({QString(), QStringLiteral("____ILVES____")}, QStringLiteral("ELÄIN"), QStringLiteral("LVE"),
+                                   QStringLiteral("ILVES"))});
+    t.start();
+    t.host.messages.clear();
+    GameRig rig(t.game());
+    rig.state().bonusround = true;
+    rig.state().player = 2;
+    rig.newb();
+    EXPECT_EQ(t.game().state().answer, QStringLiteral("ILVES"));
+    ASSERT_EQ(t.host.messages.size(), 1);
+    EXPECT_TRUE(t.host.messages[0].startsWith(QStringLiteral("Tiedoston \"Tehtavat/bonus.txt\" rivi 1 ohitettiin")))
+        << t.host.messages[0].toStdString();
 }

@@ -310,9 +310,10 @@ TEST(SettingsStore, aFullDiskLeavesTheStoreWholeAndIsToldAtEverySave)
 // Names go into the file as QSettings writes and reads them, so older stores and other readers agree.
 TEST(SettingsStore, rankingNamesReadBackAsTheyWereAndAsQSettingsReadsThem)
 {
-    const QString names[] = {QStringLiteral("Äijä Öljynen"), QStringLiteral(" väli "), QStringLiteral("a,b;c=d"),
-                             QStringLiteral("\"lainaus\" ja \\"), QStringLiteral("@at"), QStringLiteral("@@"),
-                             QStringLiteral("tab\there\x01" "AB"), QStringLiteral("[Osio]"), QStringLiteral("€ 5")};
+    // Names as the new-game dialog lets one type them: at most 10 characters, no control character.
+    const QString names[] = {QStringLiteral("Äijä Öljyn"), QStringLiteral(" väli "), QStringLiteral("a,b;c=d"),
+                             QStringLiteral("\"laina\" \\"), QStringLiteral("@at"), QStringLiteral("@@"),
+                             QStringLiteral("#;kommentti").left(10), QStringLiteral("[Osio]"), QStringLiteral("€ 5")};
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         Folder store;

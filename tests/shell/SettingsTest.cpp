@@ -198,3 +198,21 @@ TEST(Settings, theNewGameDialogRemembersTheLastGamesPlayersAcrossAStart)
     EXPECT_EQ(odd.game().form3().players[2].level, 1);
     EXPECT_EQ(odd.game().form3().players[0].name, QStringLiteral("ABCDEFGHIJ"));
 }
+
+// A name in the store is at most what the new-game dialog lets one type, 10 characters, and holds
+// no control character, however the file was edited or damaged: a ranking name of 10 MB is read
+// as its first ten characters.
+TEST(Settings, namesReadFromTheStoreAreCutToTenCharactersWithoutControlCharacters)
+{
+    Store store;
+    store.write(QStringLiteral("[General]\nRN1=A\tB%1\nRN2=Eero\nRN3=\nRP1=9000\nRP2=5000\nRP3=0\nDays=5\nLastday=2026-12-15\n"
+                               "Sounds=1\nFastCPU=0\nName1=Ai\x01no\nName2=%1\n")
+                    .arg(QString(10 * 1024 * 1024, u'C')));
+    FakeHost host(1, store.file);
+    const Game& g = host.game();
+    EXPECT_EQ(g.state().rankname[1], QStringLiteral("ABCCCCCCCC"));
+    EXPECT_EQ(g.state().rankname[2], QStringLiteral("Eero"));
+    EXPECT_EQ(g.form3().players[0].name, QStringLiteral("Aino"));
+    EXPECT_EQ(g.form3().players[1].name, QStringLiteral("CCCCCCCCCC"));
+    EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join(u'|').toStdString();
+}

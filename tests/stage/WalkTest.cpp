@@ -2,6 +2,7 @@
 #include "moves/MoveTimer.h"
 #include "stage/LetterPanels.h"
 #include "stage/RevealWalk.h"
+#include "support/DirectRecord.h"
 #include "support/Fixtures.h"
 #include <gtest/gtest.h>
 
@@ -21,6 +22,9 @@ struct Walk {
     {
         t.start(cpu);
     }
+    // A record the game would skip in a file, laid out all the same.
+    struct Unsound {};
+    Walk(Unsound, const QStringList& rows, const QString& answer) : t({kissaJaKoira()}) { startWith(t, record(rows, answer)); }
     Game& g() { return t.game(); }
     // Marks every cell of the letter found and walks; returns the picture of every tick.
     std::vector<Tick> walk(const QString& letter)
@@ -180,7 +184,7 @@ TEST(Walk, finalRevealUncoversTheLettersInTheLetterOrderOnGreyWhenNothingWasFoun
 TEST(Walk, finalRevealAfterAFoundLetterUsesWhiteAndStopsWhenTheLettersRunOut)
 {
     // The answer has a letter the board lacks: the reveal stops when the list is used up.
-    Walk w({QString(), QStringLiteral("_____KISA____")}, QStringLiteral("KISSA KISSA"));
+    Walk w(Walk::Unsound{}, {QString(), QStringLiteral("_____KISA____")}, QStringLiteral("KISSA KISSA"));
     Game& g = w.g();
     GameRig(g).state().bonusround = true;
     GameRig(g).markFound(18);

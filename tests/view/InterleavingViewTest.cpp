@@ -11,6 +11,8 @@
 #include <QAbstractButton>
 #include <QWindow>
 #include <QLabel>
+#include <QLineEdit>
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -441,4 +443,88 @@ TEST(QuitWindows, lopetaAsksKyllaOrEiAndTheCloseBoxEndsAtOnce)
         }
         EXPECT_TRUE(readComfort(storePath()).unhurried) << "the settings were kept";
     }
+}
+
+namespace {
+// "Uusi peli" as the player fills it in: the first name, the count, then OK or a way to cancel
+// ("Peruuta" or Esc).
+enum class Close { Ok, Peruuta, Esc };
+void newGameDialog(Windows& w, const QString& name, const QString& count, Close close)
+{
+    w.g().Uusi1Click();
+    settle();
+    QDialog* d = shown("Form3");
+    ASSERT_NE(d, nullptr);
+    auto* edit = d->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    auto* spin = d->findChild<QWidget*>(QStringLiteral("SpinEdit1"));
+    ASSERT_TRUE(edit && spin);
+    edit->selectAll();
+    QTest::keyClicks(edit, name);
+    QTest::keyClick(spin, Qt::Key_End);
+    QTest::keyClick(spin, Qt::Key_Backspace);
+    QTest::keyClicks(spin, count);
+    if (close == Close::Ok)
+        d->accept();
+    else if (close == Close::Esc)
+        QTest::keyClick(edit, Qt::Key_Escape);
+    else
+        QTest::mouseClick(d->findChild<QAbstractButton*>(QStringLiteral("BitBtn2")), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(shown("Form3"), nullptr);
+}
+} // namespace
+
+// Only a game that was started is remembered from one run to the next, with its players and its
+// count; names typed into a dialog that was then cancelled are not.
+TEST(NewGameWindows, onlyAStartedGameIsRememberedWithItsCount)
+{
+    for (const Close cancel : {Close::Peruuta, Close::Esc}) {
+        const Store store{QByteArray()};
+        {
+            Windows w;
+            newGameDialog(w, QStringLiteral("Peruttu"), QStringLiteral("2"), cancel);
+            EXPECT_EQ(w.g().state().player, 0) << "no game was started";
+            w.windows->form1().close();
+        }
+        {
+            Windows w;
+            EXPECT_EQ(w.g().form3().players[0].name, QStringLiteral("Pelaaja")) << "the cancelled name is not offered";
+            EXPECT_EQ(w.g().form3().SpinEdit1, QStringLiteral("4"));
+            newGameDialog(w, QStringLiteral("Aino"), QStringLiteral("2"), Close::Ok);
+            ASSERT_EQ(w.g().state().player, 1);
+            newGameDialog(w, QStringLiteral("Peruttu"), QStringLiteral("5"), cancel);
+            EXPECT_EQ(w.g().state().puzzlecount, 2) << "the game goes on";
+            w.windows->form1().close();
+        }
+        Windows w;
+        EXPECT_EQ(w.g().form3().players[0].name, QStringLiteral("Aino"));
+        EXPECT_EQ(w.g().form3().SpinEdit1, QStringLiteral("2"));
+        w.g().Uusi1Click();
+        settle();
+        ASSERT_NE(shown("Form3"), nullptr);
+        EXPECT_EQ(shown("Form3")->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), QStringLiteral("Aino"));
+        shown("Form3")->reject();
+        settle();
+        w.windows->form1().close();
+    }
+}
+
+// A new game whose topic file is missing cannot be played, and the game before it cannot go on
+// either: "Lopeta" then ends at once, without asking.
+TEST(QuitWindows, lopetaAsksNothingAfterANewGameCouldNotBeSetUp)
+{
+    const Store store{QByteArray()};
+    Windows w;
+    newGameDialog(w, QStringLiteral("Aino"), QStringLiteral("4"), Close::Ok);
+    ASSERT_EQ(w.g().state().player, 1) << "a game is under way";
+    QFile::remove(w.data.path() + QStringLiteral("/Tehtavat/Eläimet.txt"));
+    newGameDialog(w, QStringLiteral("Aino"), QStringLiteral("4"), Close::Ok);
+    ASSERT_EQ(shownMessages().size(), 1);
+    EXPECT_TRUE(shownMessages()[0]->text().contains(QStringLiteral("Tehtavat/Eläimet.txt")));
+    shownMessages()[0]->accept();
+    settle();
+    w.windows->form1().findChild<QAction*>(QStringLiteral("Lopeta1"))->trigger();
+    settle();
+    EXPECT_TRUE(shownMessages().isEmpty()) << "no \"Peli on kesken\"";
+    EXPECT_FALSE(w.windows->form1().isVisible());
 }

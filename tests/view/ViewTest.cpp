@@ -1,6 +1,7 @@
 #include "game/view/GameWindows.h"
 #include "game/view/TForm1.h"
 #include "host/GameRig.h"
+#include "puzzles/Records.h"
 #include "puzzles/TextFile.h"
 #include "shell/ComfortSettings.h"
 #include "shell/WindowScale.h"
@@ -382,6 +383,20 @@ struct RealGame {
     DataDir data;
     GameWindows windows;
 };
+
+// Presses Enter in the answer field and accepts the dialog that then opens; returns its name
+// ("Form7", the result window, after a right answer).
+QString dialogAfterEnter(RealGame& r, QWidget* field)
+{
+    QString name;
+    r.whenDialogShows([&](QDialog* d) {
+        name = d->objectName();
+        d->accept();
+    });
+    QTest::keyClick(field, Qt::Key_Return);
+    r.settle();
+    return name;
+}
 } // namespace
 
 // Work the first frame does not need (the stale saves of an earlier run) waits for it, and runs once.
@@ -672,14 +687,7 @@ TEST(SolveDialog, anAnswerTypedKeyByKeyIsComparedWholeAndEnterPressesOk)
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClicks(field, QStringLiteral("ok"));
     EXPECT_EQ(static_cast<QLineEdit*>(field)->text(), QStringLiteral("ÄÄNI 1999, OK!"));
-    QString result;
-    r.whenDialogShows([&](QDialog* d) {
-        result = d->objectName();
-        d->accept();
-    });
-    QTest::keyClick(field, Qt::Key_Return);
-    r.settle();
-    EXPECT_EQ(result, QStringLiteral("Form7")) << "the right answer ended the puzzle";
+    EXPECT_EQ(dialogAfterEnter(r, field), QStringLiteral("Form7")) << "the right answer ended the puzzle";
     EXPECT_FALSE(solve->isVisible());
     EXPECT_TRUE(r.windows.form1().centralWidget()->isEnabled());
     EXPECT_EQ(g.state().puzzleno, 2) << "the next puzzle of the game is on the board";
@@ -714,6 +722,46 @@ TEST(Closing, aSaveThatFailsAtCloseIsToldInABoxBeforeTheWindowGoes)
     EXPECT_EQ(shownDialog(), nullptr);
     ASSERT_TRUE(store.open(QIODevice::ReadOnly));
     EXPECT_EQ(store.readAll(), before);
+}
+
+namespace {
+// A one-puzzle game of `answer` (its rows as the editor centres them) with the solve dialog
+// opened by a click on `t3`; returns the answer field.
+QLineEdit* solveFieldFor(RealGame& r, const QStringList& rows, const QString& answer)
+{
+    QStringList centred;
+    for (const QString& row : rows)
+        centred << centreRow(row);
+    r.data.writeLines(QStringLiteral("Tehtavat/Eläimet.txt"), {record(centred, answer)});
+    r.whenDialogShows([](QDialog* d) { d->accept(); });
+    r.windows.game().Uusi1Click();
+    r.settle();
+    r.windows.form1().sync();
+    QTest::mouseClick(r.windows.form1().findChild<QToolButton*>(QStringLiteral("t3")), Qt::LeftButton);
+    auto* solve = r.windows.form1().findChild<QDialog*>(QStringLiteral("Form2"));
+    return solve && solve->isVisible() ? solve->findChild<QLineEdit*>(QStringLiteral("MaskEdit1")) : nullptr;
+}
+} // namespace
+
+// An answer with a shown digit or foreign letter is typed whole, as it reads, and is right.
+TEST(SolveDialog, anAnswerWithShownDigitsOrForeignLettersTypedAsItReadsIsRight)
+{
+    const struct {
+        QStringList rows;
+        QString answer;
+    } cases[] = {
+        {{QString(), QStringLiteral("MÜNCHEN")}, QStringLiteral("MÜNCHEN")},
+        {{QStringLiteral("KOLMION"), QStringLiteral("KULMIEN SUMMA"), QStringLiteral("ON 180"), QStringLiteral("ASTETTA")},
+         QStringLiteral("KOLMION KULMIEN SUMMA ON 180 ASTETTA")},
+    };
+    for (const auto& c : cases) {
+        RealGame r;
+        QLineEdit* field = solveFieldFor(r, c.rows, c.answer);
+        ASSERT_NE(field, nullptr);
+        typeInto(field, c.answer.toLower());
+        EXPECT_EQ(field->text(), c.answer);
+        EXPECT_EQ(dialogAfterEnter(r, field), QStringLiteral("Form7")) << "judged right: " << c.answer.toStdString();
+    }
 }
 
 // A settings file with a value the game cannot read starts the game all the same, and the

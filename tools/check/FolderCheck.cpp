@@ -170,7 +170,7 @@ private:
 
     static bool opensSafely(const QString& topic)
     {
-        return topicIsSafe(topic, nullptr) && !isReservedTopic(topic);
+        return topicIsSafe(topic, nullptr);
     }
 
     void checkPuzzleFile(const QString& file, RecordKind kind, int& count, std::optional<Place> listedAt = {})
