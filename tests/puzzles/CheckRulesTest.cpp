@@ -377,7 +377,7 @@ TEST(Checker, everyBrokenLineIsReportedInFileOrder)
 
 } // namespace
 
-// A FIFO in place of a puzzle file is refused at once; a topic list saved as UTF-8 is named as
+// A FIFO or a file far too large in place of a puzzle file is refused at once; a topic list saved as UTF-8 is named as
 // such, and the topics it lists are still checked.
 TEST(Checker, aSpecialFileIsRefusedAndAUtf8TopicListIsNamed)
 {
@@ -388,6 +388,15 @@ TEST(Checker, aSpecialFileIsRefusedAndAUtf8TopicListIsNamed)
     EXPECT_EQ(problemsIn(fifoFolder.folder()),
               std::vector<std::string>{
                   "Aiheet.txt:1: tiedostoa \"Tehtavat/Luonto.txt\" ei voi lukea: se ei ole tavallinen tiedosto"});
+
+    // A file too large for the game to read is refused by the checker as well.
+    const CheckFixture huge;
+    QFile big(huge.folder() + u"/Tehtavat/Luonto.txt"_s);
+    ASSERT_TRUE(big.open(QIODevice::ReadWrite) && big.resize(2 * 1024 * 1024));
+    big.close();
+    EXPECT_EQ(problemsIn(huge.folder()),
+              std::vector<std::string>{
+                  "Aiheet.txt:1: tiedostoa \"Tehtavat/Luonto.txt\" ei voi lukea: se on liian suuri: 2 Mt, enintään 1 Mt"});
 
     const CheckFixture utf8;
     utf8.write(u"Aiheet.txt"_s, "Luonto\r\nEl\xC3\xA4imet\r\n");

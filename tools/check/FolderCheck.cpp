@@ -82,7 +82,7 @@ private:
     // that is no text; nullopt for the file (and a problem at `where`) when it cannot be read.
     std::optional<Lines> readLines(const QString& file, const Place& where)
     {
-        const ByteRead read = readFileBytes(dir_.filePath(file));
+        const ByteRead read = readFileBytes(dir_.filePath(file), TextFileMaxBytes); // what the game would refuse
         if (!read.ok) {
             unreadable(where, file, read.reason);
             return std::nullopt;
@@ -324,7 +324,7 @@ private:
 
     void checkRulesText()
     {
-        const ByteRead read = readFileBytes(dir_.filePath(RulesText));
+        const ByteRead read = readFileBytes(dir_.filePath(RulesText), TextFileMaxBytes);
         if (!read.ok) {
             unreadable({RulesText, 1}, RulesText, read.reason);
             return;
