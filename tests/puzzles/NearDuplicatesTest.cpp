@@ -102,13 +102,14 @@ TEST(NearDuplicates, theIndexFindsExactlyThePairsOfTheWholeComparison)
     EXPECT_EQ(found, expected);
 }
 
-// A line of a megabyte is quoted by at most 80 of its characters.
+// A line of a few hundred kilobytes (files stay under the size the game reads) is quoted by at
+// most 80 of its characters.
 TEST(Checker, aHugeLineIsQuotedByAtMost80Characters)
 {
     const CheckFixture fixture;
-    fixture.append(u"Tehtavat/Luonto.txt"_s, QByteArray(52, '_') + QByteArray(1 << 20, '1') + "\r\n");
-    fixture.append(u"Tehtavat/Luonto.txt"_s, QByteArray(52, '_') + QByteArray(1 << 20, 'K') + "\r\n");
-    fixture.append(u"Aiheet.txt"_s, QByteArray(1 << 20, 'A') + "/\r\n");
+    fixture.append(u"Tehtavat/Luonto.txt"_s, QByteArray(52, '_') + QByteArray(1 << 18, '1') + "\r\n");
+    fixture.append(u"Tehtavat/Luonto.txt"_s, QByteArray(52, '_') + QByteArray(1 << 18, 'K') + "\r\n");
+    fixture.append(u"Aiheet.txt"_s, QByteArray(1 << 19, 'A') + "/\r\n");
     const kp::check::CheckReport report = kp::check::checkDataFolder(fixture.folder());
     ASSERT_GE(report.problems.size(), 4);
     for (const kp::check::Problem& p : report.problems + report.warnings) {
