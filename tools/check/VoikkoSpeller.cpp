@@ -30,8 +30,11 @@ private:
 
 QString valueOf(voikko_mor_analysis* analysis, const char* key)
 {
-    const char* value = voikko_mor_analysis_value_cstr(analysis, key);
-    return value ? QString::fromUtf8(value) : QString();
+    // Voikko hands out a copy of the value in UTF-8, which is ours to free.
+    char* value = voikko_mor_analysis_value_cstr(analysis, key);
+    const QString text = value ? QString::fromUtf8(value) : QString();
+    voikko_free_mor_analysis_value_cstr(value);
+    return text;
 }
 
 // The last part of a compound from Voikko's word bases of its dictionary form,
