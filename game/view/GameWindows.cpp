@@ -127,8 +127,8 @@ void GameWindows::answered(int id, bool yes)
 
 // The main window is closing: the game has closed its requests and saved. A save that failed is
 // told in a box above the window, which goes once the box is answered (or the window is closed
-// again); it is written to the terminal as well. While the desktop session ends (a logout) the
-// terminal alone is told: a box waiting for an answer would hold up the logout.
+// again); it is written to the terminal as well. When the player logs out, the terminal alone
+// is told: a box waiting for an answer would hold up the logout.
 bool GameWindows::closing()
 {
     open_.clear();
